@@ -1,0 +1,100 @@
+#include "verifier.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+
+#include "fault.h"
+
+std::FILE *in, *out, *tmp, *vfy;
+int case_num = 1;
+const char *in_name, *out_name, *tmp_name, *vfy_name;
+
+namespace {
+
+std::string names[4];
+std::string exact_diff, lenient_diff;
+
+std::FILE *open_or_fault(const char *name, const char *mode)
+{
+    std::FILE *f = std::fopen(name, mode);
+    if (!f)
+        judges_fault(name, 0, "cannot open: %s", std::strerror(errno));
+    return f;
+}
+
+// The canonical copy must be complete on disk before anything reaches the verdict log.
+void close_canonical_copy() { close_written(tmp, tmp_name, 0); }
+
+[[noreturn]] void close_verdict_log()
+{
+    close_written(vfy, vfy_name, 0);
+    std::exit(0);
+}
+
+} // namespace
+
+void Open(const char *base)
+{
+    const char *suffix[4] = {".in", ".out", ".tmp", ".vfy"};
+    for (int i = 0; i < 4; i++)
+        names[i] = std::string(base) + suffix[i];
+    in_name = names[0].c_str();
+    out_name = names[1].c_str();
+    tmp_name = names[2].c_str();
+    vfy_name = names[3].c_str();
+    exact_diff = "diff " + names[1] + " " + names[2] + " > /dev/null";
+    lenient_diff = "diff -biw " + names[1] + " " + names[2] + " > /dev/null";
+
+    in = open_or_fault(in_name, "r");
+    out = std::fopen(out_name, "r");
+    if (!out)
+        out = open_or_fault("/dev/null", "r");
+    tmp = open_or_fault(tmp_name, "w");
+    vfy = open_or_fault(vfy_name, "w");
+}
+
+void check_input_readable()
+{
+    if (std::ferror(in))
+        judges_fault(in_name, 0, "cannot read: %s", std::strerror(errno ? errno : EIO));
+}
+
+[[noreturn]] static void reject_with(const char *reason, int value)
+{
+    close_canonical_copy();
+    std::fprintf(vfy, reason, case_num, value);
+    std::fputs("WRONG OUTPUT\n", vfy);
+    close_verdict_log();
+}
+
+void Reject(const char *reason) { reject_with(reason, 0); }
+void Reject(const char *reason, int value) { reject_with(reason, value); }
+void Reject(const char *reason, char letter) { reject_with(reason, letter); }
+
+// Runs one comparison command; true when it found no difference. Any failing status counts
+// as a difference (a missing answer file included), but a shell or diff that cannot run at
+// all is a fault on the judges' side.
+static bool same(const std::string &command)
+{
+    int status = std::system(command.c_str());
+    if (status == -1 || (WIFEXITED(status) && WEXITSTATUS(status) == 127))
+        judges_fault(out_name, 0, "cannot run the comparison \"%s\"", command.c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Finish()
+{
+    check_input_readable();
+    std::fclose(in);
+    std::fclose(out);
+    close_canonical_copy();
+    if (same(exact_diff))
+        std::fputs("CORRECT!\n", vfy);
+    else if (same(lenient_diff))
+        std::fputs("PRESENTATION ERROR\n", vfy);
+    else
+        std::fputs("Final diff failed.\nWRONG OUTPUT\n", vfy);
+    close_verdict_log();
+}

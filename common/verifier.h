@@ -1,0 +1,41 @@
+// The frame every verifier runs in: four files named after the problem, a case counter,
+// one way to reject an answer, and the closing comparison that decides the verdict.
+//
+//   Open("marbles");            // marbles.in, marbles.out, marbles.tmp, marbles.vfy
+//   ... case loop: read `in` and `out`, write the canonical copy to `tmp`, Reject(...) ...
+//   Finish();                   // CORRECT!, PRESENTATION ERROR or Final diff failed.
+//
+// The verdict is carried by the verdict log alone; the exit status is 0 after any verdict
+// and 2 after a fault on the judges' side (see fault.h).
+#pragma once
+
+#include <cstdio>
+
+extern std::FILE *in;   // the judges' input, "BASE.in"
+extern std::FILE *out;  // the answer under test, "BASE.out" (empty when missing)
+extern std::FILE *tmp;  // the canonical copy, "BASE.tmp"
+extern std::FILE *vfy;  // the verdict log, "BASE.vfy"
+extern int case_num;    // 1-based number of the case under judgement
+
+// File names of the four streams, set by Open.
+extern const char *in_name, *out_name, *tmp_name, *vfy_name;
+
+// Opens in, out, tmp and vfy, in that order. An input that cannot be opened, or a canonical
+// copy or verdict log that cannot be created, is a fault on the judges' side; a missing
+// answer file is judged as an empty one.
+void Open(const char *base);
+
+// Writes the reason line (REASON's first conversion takes case_num, the second, if any, the
+// value given), then "WRONG OUTPUT", to the verdict log and ends the run with status 0.
+[[noreturn]] void Reject(const char *reason);
+[[noreturn]] void Reject(const char *reason, int value);
+[[noreturn]] void Reject(const char *reason, char letter);
+
+// The closing comparison, once the input has no more cases: the answer under test against
+// the canonical copy, exactly and then leniently (white space and letter case ignored).
+// Ends the run with status 0.
+[[noreturn]] void Finish();
+
+// A read of the judges' input failed for a reason other than its end: a fault on the
+// judges' side. Call where a read of `in` fails.
+void check_input_readable();
