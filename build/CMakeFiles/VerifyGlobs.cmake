@@ -5,13 +5,14 @@ cmake_policy(SET CMP0009 NEW)
 # solutions at examples/CMakeLists.txt:3 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/examples/solutions/*.cpp")
 set(OLD_GLOB
+  "/work/main/examples/solutions/toothpicks-minimal.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
   file(TOUCH_NOCREATE "/work/main/build/CMakeFiles/cmake.verify_globs")
 endif()
 
-# problem_dirs at CMakeLists.txt:30 (file)
+# problem_dirs at CMakeLists.txt:34 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/problems/*")
 set(OLD_GLOB
   "/work/main/problems/handloop"
@@ -27,6 +28,53 @@ endif()
 # cases at cmake/kit_testing.cmake:14 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/problems/toothpicks/tests/cases/*")
 set(OLD_GLOB
+  "/work/main/problems/toothpicks/tests/cases/accepted-minimal-expressions"
+  "/work/main/problems/toothpicks/tests/cases/answer-is-a-directory"
+  "/work/main/problems/toothpicks/tests/cases/blank-before-equals"
+  "/work/main/problems/toothpicks/tests/cases/blank-line"
+  "/work/main/problems/toothpicks/tests/cases/blanks-around-times"
+  "/work/main/problems/toothpicks/tests/cases/capital-times"
+  "/work/main/problems/toothpicks/tests/cases/capitalised-word"
+  "/work/main/problems/toothpicks/tests/cases/count-beyond-int"
+  "/work/main/problems/toothpicks/tests/cases/count-not-minimal"
+  "/work/main/problems/toothpicks/tests/cases/count-wraps-to-minimum"
+  "/work/main/problems/toothpicks/tests/cases/empty-input-answer-is-a-device"
+  "/work/main/problems/toothpicks/tests/cases/empty-input-empty-answer"
+  "/work/main/problems/toothpicks/tests/cases/empty-input-missing-answer"
+  "/work/main/problems/toothpicks/tests/cases/empty-operand-between-signs"
+  "/work/main/problems/toothpicks/tests/cases/fault-canonical-copy-cannot-be-created"
+  "/work/main/problems/toothpicks/tests/cases/fault-canonical-copy-full-on-finish"
+  "/work/main/problems/toothpicks/tests/cases/fault-canonical-copy-full-on-reject"
+  "/work/main/problems/toothpicks/tests/cases/fault-canonical-copy-is-a-device"
+  "/work/main/problems/toothpicks/tests/cases/fault-input-is-a-directory"
+  "/work/main/problems/toothpicks/tests/cases/fault-input-missing"
+  "/work/main/problems/toothpicks/tests/cases/fault-n-above-5000"
+  "/work/main/problems/toothpicks/tests/cases/fault-n-negative"
+  "/work/main/problems/toothpicks/tests/cases/fault-verdict-log-full"
+  "/work/main/problems/toothpicks/tests/cases/fewer-lines-than-cases"
+  "/work/main/problems/toothpicks/tests/cases/final-diff-extra-line"
+  "/work/main/problems/toothpicks/tests/cases/final-diff-leading-zero-and-sign"
+  "/work/main/problems/toothpicks/tests/cases/final-diff-trailing-word"
+  "/work/main/problems/toothpicks/tests/cases/line-just-fits"
+  "/work/main/problems/toothpicks/tests/cases/line-too-long"
+  "/work/main/problems/toothpicks/tests/cases/lone-plus"
+  "/work/main/problems/toothpicks/tests/cases/lone-times"
+  "/work/main/problems/toothpicks/tests/cases/missing-answer"
+  "/work/main/problems/toothpicks/tests/cases/no-final-newline"
+  "/work/main/problems/toothpicks/tests/cases/no-number-after-equals"
+  "/work/main/problems/toothpicks/tests/cases/nul-first"
+  "/work/main/problems/toothpicks/tests/cases/nul-in-line"
+  "/work/main/problems/toothpicks/tests/cases/number-beyond-int"
+  "/work/main/problems/toothpicks/tests/cases/number-not-n"
+  "/work/main/problems/toothpicks/tests/cases/presentation-carriage-return"
+  "/work/main/problems/toothpicks/tests/cases/presentation-leading-blanks"
+  "/work/main/problems/toothpicks/tests/cases/presentation-no-blanks"
+  "/work/main/problems/toothpicks/tests/cases/reading-stops-at-text"
+  "/work/main/problems/toothpicks/tests/cases/sign-counts-two"
+  "/work/main/problems/toothpicks/tests/cases/strokes-do-not-match-count"
+  "/work/main/problems/toothpicks/tests/cases/value-above-limit"
+  "/work/main/problems/toothpicks/tests/cases/wrong-value"
+  "/work/main/problems/toothpicks/tests/cases/zero-has-no-expression"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
