@@ -1,0 +1,160 @@
+#include "elimination.h"
+
+#include <cassert>
+#include <utility>
+
+ELEM gcd(ELEM a, ELEM b)
+{
+    assert(a != INT64_MIN && b != INT64_MIN);
+    if (a < 0)
+        a = -a;
+    if (b < 0)
+        b = -b;
+    while (b != 0) {
+        ELEM r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+namespace {
+
+// The arithmetic that the elimination needs, for each of its two element types. The
+// 64-bit operations return false where a value would leave the 64-bit range.
+
+void set(ELEM *x, ELEM v) { *x = v; }
+void set(wide *x, ELEM v) { *x = to_wide(v); }
+
+bool is_zero(ELEM x) { return x == 0; }
+
+ELEM divisor_of(ELEM d) { return d; }
+exact_divisor divisor_of(const wide &d) { return make_divisor(d); }
+
+// *res = (p x x - q x y) / d, the division exact.
+bool update(ELEM p, ELEM x, ELEM q, ELEM y, ELEM d, ELEM *res)
+{
+    ELEM px, qy, diff;
+    if (__builtin_mul_overflow(p, x, &px) || __builtin_mul_overflow(q, y, &qy) ||
+        __builtin_sub_overflow(px, qy, &diff) || (diff == INT64_MIN && d == -1))
+        return false;
+    assert(diff % d == 0);
+    *res = diff / d;
+    return true;
+}
+
+bool update(const wide &p, const wide &x, const wide &q, const wide &y, const exact_divisor &d,
+            wide *res)
+{
+    *res = div_exact(sub(mul(p, x), mul(q, y)), d);
+    return true;
+}
+
+// Divides the m entries of row by their greatest common divisor.
+bool divide_out_gcd(ELEM *row, int m)
+{
+    ELEM g = 0;
+    for (int k = 0; k < m; k++) {
+        if (row[k] == INT64_MIN)
+            return false;
+        g = gcd(g, row[k]);
+    }
+    assert(g > 0);
+    for (int k = 0; k < m; k++)
+        row[k] /= g;
+    return true;
+}
+
+bool divide_out_gcd(wide *row, int m)
+{
+    wide g = to_wide(0);
+    for (int k = 0; k < m; k++)
+        g = gcd(g, row[k]);
+    exact_divisor dv = make_divisor(g);
+    for (int k = 0; k < m; k++)
+        row[k] = div_exact(row[k], dv);
+    return true;
+}
+
+// The elimination itself, one text for both element types so that both follow the same
+// pivot rule, exchanges and update formula.
+template <class T>
+int eliminate(T A[][26], T b[][100], int m, int n)
+{
+    assert(1 <= m && m <= 100 && 1 <= n && n <= 26);
+    for (int i = 0; i < m; i++)
+        for (int j = 0; j < m; j++)
+            set(&b[i][j], i == j);
+    T d;
+    set(&d, 1);
+    int rank = 0, k_r = 0;
+    for (int k_c = 0; k_c < n; k_c++) {
+        int pivot = k_r;
+        while (pivot < m && is_zero(A[pivot][k_c]))
+            pivot++;
+        if (pivot == m)
+            continue;
+        rank++;
+        if (pivot != k_r) {
+            for (int j = k_c; j < n; j++)
+                std::swap(A[pivot][j], A[k_r][j]);
+            for (int j = 0; j < m; j++)
+                std::swap(b[pivot][j], b[k_r][j]);
+        }
+        const T p = A[k_r][k_c];
+        const auto dv = divisor_of(d);
+        for (int i = k_r + 1; i < m; i++) {
+            const T q = A[i][k_c];
+            for (int j = k_c + 1; j < n; j++)
+                if (!update(p, A[i][j], q, A[k_r][j], dv, &A[i][j]))
+                    return ff_overflow;
+            for (int j = 0; j < m; j++)
+                if (!update(p, b[i][j], q, b[k_r][j], dv, &b[i][j]))
+                    return ff_overflow;
+            set(&A[i][k_c], 0);
+        }
+        d = p;
+        k_r++;
+    }
+    if (rank == m)
+        return -1;
+    if (!divide_out_gcd(b[rank], m))
+        return ff_overflow;
+    return rank;
+}
+
+ELEM narrow(const wide &x)
+{
+    ELEM v;
+    return to_int64(x, &v) ? v : elem_overflow;
+}
+
+} // namespace
+
+int fflinsolve_fast(ELEM A[][26], ELEM b[][100], int m, int n) { return eliminate(A, b, m, n); }
+
+int fflinsolve_wide(wide A[][26], wide b[][100], int m, int n) { return eliminate(A, b, m, n); }
+
+int fflinsolve(ELEM A[][26], ELEM b[][100], int m, int n)
+{
+    assert(1 <= m && m <= 100 && 1 <= n && n <= 26);
+    static ELEM A_in[100][26];
+    static wide wide_A[100][26], wide_b[100][100];
+    for (int i = 0; i < m; i++)
+        for (int j = 0; j < n; j++)
+            A_in[i][j] = A[i][j];
+    int rank = fflinsolve_fast(A, b, m, n);
+    if (rank != ff_overflow)
+        return rank;
+    for (int i = 0; i < m; i++)
+        for (int j = 0; j < n; j++)
+            wide_A[i][j] = to_wide(A_in[i][j]);
+    rank = fflinsolve_wide(wide_A, wide_b, m, n);
+    for (int i = 0; i < m; i++) {
+        for (int j = 0; j < n; j++)
+            A[i][j] = narrow(wide_A[i][j]);
+        for (int j = 0; j < m; j++)
+            b[i][j] = narrow(wide_b[i][j]);
+    }
+    return rank;
+}

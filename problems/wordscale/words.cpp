@@ -1,0 +1,94 @@
+#include "words.h"
+
+#include <cassert>
+#include <cctype>
+#include <cstring>
+
+#include "fault.h"
+
+namespace {
+
+bool is_space(int c) { return c != EOF && std::isspace(c); }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+// getc that reports a failed read as a fault on the judges' side.
+int next(std::FILE *in, const char *file, int case_no)
+{
+    int c = std::getc(in);
+    if (c == EOF && std::ferror(in))
+        judges_fault(file, case_no, "cannot read: %s", std::strerror(errno ? errno : EIO));
+    return c;
+}
+
+// As "%d", the value saturated just above max_words: false when no number follows.
+bool read_count(std::FILE *in, int *count, const char *file, int case_no)
+{
+    int c;
+    while (is_space(c = next(in, file, case_no)))
+        ;
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = next(in, file, case_no);
+    if (!is_digit(c))
+        return false;
+    int mag = 0;
+    for (; is_digit(c); c = next(in, file, case_no))
+        if (mag <= max_words)
+            mag = mag * 10 + (c - '0');
+    if (c != EOF)
+        std::ungetc(c, in);
+    *count = negative ? -mag : mag;
+    return true;
+}
+
+// As "%s" into a slot of 21 characters, for word number word_no of a case of n words.
+void read_word(std::FILE *in, char *word, int word_no, int n, const char *file, int case_no)
+{
+    int c;
+    while (is_space(c = next(in, file, case_no)))
+        ;
+    if (c == EOF)
+        judges_fault(file, case_no, "the file ends after %d of its %d words", word_no - 1, n);
+    int len = 0;
+    for (; c != EOF && !is_space(c); c = next(in, file, case_no)) {
+        if (c < 'a' || c > 'z')
+            judges_fault(file, case_no, "word %d holds a character other than a to z (code %d)",
+                         word_no, c);
+        if (len == max_letters)
+            judges_fault(file, case_no, "word %d is longer than %d letters", word_no,
+                         max_letters);
+        word[len++] = static_cast<char>(c);
+    }
+    word[len] = '\0';
+    if (c != EOF)
+        std::ungetc(c, in);
+}
+
+} // namespace
+
+bool read_words(std::FILE *in, int *n, char words[][max_letters + 1], const char *file,
+                int case_no)
+{
+    int count;
+    if (!read_count(in, &count, file, case_no) || count <= 0)
+        return false;
+    if (count > max_words)
+        judges_fault(file, case_no, "more than %d words", max_words);
+    *n = count;
+    for (int i = 0; i < count; i++)
+        read_word(in, words[i], i + 1, count, file, case_no);
+    return true;
+}
+
+void count_letters(const char words[][max_letters + 1], int n, ELEM A[][26])
+{
+    assert(0 <= n && n <= max_words);
+    for (int i = 0; i < n; i++) {
+        for (int c = 0; c < 26; c++)
+            A[i][c] = 0;
+        for (const char *p = words[i]; *p; p++) {
+            assert(*p >= 'a' && *p <= 'z');
+            A[i][*p - 'a']++;
+        }
+    }
+}
