@@ -1,4 +1,12 @@
-# Helpers shared by every problem's tests.
+# Helpers shared by every problem's build and tests.
+
+# kit_program(name source...): one of the kit's programs. Built into bin/ of the build
+# tree, beside `judge`, and installed into bin/.
+function(kit_program name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  install(TARGETS ${name} DESTINATION bin)
+endfunction()
 
 # kit_unit_test(name source... LIBS lib...): a GoogleTest binary, registered with CTest.
 function(kit_unit_test name)
