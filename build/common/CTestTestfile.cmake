@@ -6,3 +6,5 @@
 # testing this directory and lists subdirectories to be tested as well.
 add_test([=[scan_test]=] "/work/main/build/common/scan_test")
 set_tests_properties([=[scan_test]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/main/cmake/kit.cmake;16;add_test;/work/main/common/CMakeLists.txt;11;kit_unit_test;/work/main/common/CMakeLists.txt;0;")
+add_test([=[compare_test]=] "/work/main/build/common/compare_test")
+set_tests_properties([=[compare_test]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/main/cmake/kit.cmake;16;add_test;/work/main/common/CMakeLists.txt;12;kit_unit_test;/work/main/common/CMakeLists.txt;0;")
