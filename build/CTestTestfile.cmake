@@ -6,4 +6,5 @@
 # testing this directory and lists subdirectories to be tested as well.
 subdirs("common")
 subdirs("problems/toothpicks")
+subdirs("judge")
 subdirs("examples")

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "fault.h"
@@ -15,6 +16,13 @@ namespace {
 
 std::string names[4];
 std::string exact_diff, lenient_diff;
+bool out_judged; // the answer under test is a regular file that the comparison may read
+
+bool is_regular(const char *name)
+{
+    struct stat st;
+    return stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
 
 std::FILE *open_or_fault(const char *name, const char *mode)
 {
@@ -48,9 +56,10 @@ void Open(const char *base)
     lenient_diff = "diff -biw " + names[1] + " " + names[2] + " > /dev/null";
 
     in = open_or_fault(in_name, "r");
-    out = std::fopen(out_name, "r");
-    if (!out)
-        out = open_or_fault("/dev/null", "r");
+    // An answer that is missing, or is no regular file (a directory, a device, a pipe that
+    // might never end), is judged as an empty answer whose closing comparison fails.
+    out_judged = is_regular(out_name);
+    out = open_or_fault(out_judged ? out_name : "/dev/null", "r");
     tmp = open_or_fault(tmp_name, "w");
     vfy = open_or_fault(vfy_name, "w");
 }
@@ -90,7 +99,11 @@ void Finish()
     std::fclose(in);
     std::fclose(out);
     close_canonical_copy();
-    if (same(exact_diff))
+    if (!is_regular(tmp_name))
+        judges_fault(tmp_name, 0, "the canonical copy is not a regular file");
+    if (!out_judged)
+        std::fputs("Final diff failed.\nWRONG OUTPUT\n", vfy);
+    else if (same(exact_diff))
         std::fputs("CORRECT!\n", vfy);
     else if (same(lenient_diff))
         std::fputs("PRESENTATION ERROR\n", vfy);
