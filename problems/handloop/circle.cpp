@@ -38,7 +38,10 @@ void check_read()
 int read_case()
 {
     case_no++;
-    int got = std::fscanf(in, "%d", &n);
+    // Numbers are read as long so that one beyond the int range (which "%d" would
+    // silently wrap, 4294967297 to 1) stays out of range; beyond long it saturates.
+    long count;
+    int got = std::fscanf(in, "%ld", &count);
     check_read();
     if (got == EOF) {
         n = 0;
@@ -48,15 +51,17 @@ int read_case()
         keep_answers();
         judges_fault(in_name, case_no, "the count of people is not a number");
     }
-    if (n < 0 || n > max_people) {
+    if (count < 0 || count > max_people) {
         keep_answers();
-        judges_fault(in_name, case_no, "the count of people %d is outside 0 to %d", n,
+        judges_fault(in_name, case_no, "the count of people %ld is outside 0 to %d", count,
                      max_people);
     }
+    n = static_cast<int>(count);
     if (n == 0)
         return 0;
     for (int i = 1; i <= n; i++) {
-        got = std::fscanf(in, "%d %d", &graph[i][0], &graph[i][1]);
+        long hands[2];
+        got = std::fscanf(in, "%ld %ld", &hands[0], &hands[1]);
         check_read();
         if (got != 2) {
             keep_answers();
@@ -65,12 +70,14 @@ int read_case()
                              i);
             judges_fault(in_name, case_no, "the hands of person %d are not two numbers", i);
         }
-        for (int hand : graph[i])
-            if (hand < 1 || hand > n) {
+        for (int h = 0; h < 2; h++) {
+            if (hands[h] < 1 || hands[h] > n) {
                 keep_answers();
-                judges_fault(in_name, case_no, "person %d holds the hand of %d, outside 1 to %d",
-                             i, hand, n);
+                judges_fault(in_name, case_no, "person %d holds the hand of %ld, outside 1 to %d",
+                             i, hands[h], n);
             }
+            graph[i][h] = static_cast<int>(hands[h]);
+        }
     }
     return 1;
 }
