@@ -104,12 +104,9 @@ int goal_distance(const int start[3])
 
 void search(int config[3])
 {
-    const int orig[3] = {config[0], config[1], config[2]};
-    int d = goal_distance(orig);
+    int d = goal_distance(config);
     if (d < 0)
         return;
-    for (int k = 0; k < 3; k++)
-        config[k] = orig[k];
     for (int i = 0; i < d; i++) {
         number newconfig[3];
         if (!read_config(newconfig))

@@ -16,10 +16,11 @@ int goal_distance(const int start[3]);
 // Judges the move lines of a case whose total is divisible by 3: finds d = goal_distance
 // and, when the goal is reachable, reads exactly d move lines from `out`, writing each to
 // `tmp` before checking it is one allowed move from the configuration before it, and then
-// checks the last one has equal piles. Rejects at the first fault. `config` is the working
-// configuration: the caller finds it changed. Cost: goal_distance, then O(d).
+// checks the last one has equal piles. Rejects at the first fault. The replay starts from
+// `config` and moves it along: the caller finds it changed. Cost: goal_distance, then O(d).
 void search(int config[3]);
 
 // Judges the initial line of a case against `config` (written to `tmp` first), then its
 // move lines through `search` when the total is divisible by 3. Rejects at the first fault.
+// Cost: that of `search`, or O(1) for a total not divisible by 3.
 void solve(int config[3]);
