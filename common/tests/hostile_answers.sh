@@ -9,11 +9,11 @@ work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 passed=0 failed=0
 
-# answer KIND SIZE: writes the answer under test: `line` is one line of the character
-# $fill without a newline, `random` reproducible random bytes.
+# answer KIND SIZE: writes the answer under test: `line` is one line without a newline,
+# $prefix and then the character $fill, `random` reproducible random bytes.
 answer() {
   case $1 in
-    line) head -c "$2" /dev/zero | tr '\0' "$fill" ;;
+    line) printf '%s' "$prefix"; head -c "$2" /dev/zero | tr '\0' "$fill" ;;
     random) "$tools/random-bytes" 1 "$2" ;;
   esac
 }
@@ -46,9 +46,14 @@ hostile() {
   rm -f "$dir/$problem.out"
 }
 
-fill='|'
+prefix= fill='|'
 hostile toothpicks-check toothpicks '9\n' line 'Case 1: wrong output line\nWRONG OUTPUT'
 hostile toothpicks-check toothpicks '9\n' random 'Case 1: wrong output line\nWRONG OUTPUT'
+prefix='1 1 ' fill='7'
+hostile marbles-check marbles '1 1 4\n' line 'Case 1: wrong initial configuration\nWRONG OUTPUT'
+prefix= fill=' '
+hostile marbles-check marbles '1 1 4\n' line 'Case 1: wrong number of moves\nWRONG OUTPUT'
+hostile marbles-check marbles '1 1 4\n' random 'Case 1: wrong number of moves\nWRONG OUTPUT'
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
