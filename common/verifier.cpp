@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
+#include "compare.h"
 #include "fault.h"
 
 std::FILE *in, *out, *tmp, *vfy;
@@ -15,7 +15,6 @@ const char *in_name, *out_name, *tmp_name, *vfy_name;
 namespace {
 
 std::string names[4];
-std::string exact_diff, lenient_diff;
 bool out_judged; // the answer under test is a regular file that the comparison may read
 
 bool is_regular(const char *name)
@@ -52,8 +51,6 @@ void Open(const char *base)
     out_name = names[1].c_str();
     tmp_name = names[2].c_str();
     vfy_name = names[3].c_str();
-    exact_diff = "diff " + names[1] + " " + names[2] + " > /dev/null";
-    lenient_diff = "diff -biw " + names[1] + " " + names[2] + " > /dev/null";
 
     in = open_or_fault(in_name, "r");
     // An answer that is missing, or is no regular file (a directory, a device, a pipe that
@@ -82,32 +79,25 @@ void Reject(const char *reason) { reject_with(reason, 0); }
 void Reject(const char *reason, int value) { reject_with(reason, value); }
 void Reject(const char *reason, char letter) { reject_with(reason, letter); }
 
-// Runs one comparison command; true when it found no difference. Any failing status counts
-// as a difference (a missing answer file included), but a shell or diff that cannot run at
-// all is a fault on the judges' side.
-static bool same(const std::string &command)
-{
-    int status = std::system(command.c_str());
-    if (status == -1 || (WIFEXITED(status) && WEXITSTATUS(status) == 127))
-        judges_fault(out_name, 0, "cannot run the comparison \"%s\"", command.c_str());
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void Finish()
 {
     check_input_readable();
     std::fclose(in);
-    std::fclose(out);
     close_canonical_copy();
     if (!is_regular(tmp_name))
         judges_fault(tmp_name, 0, "the canonical copy is not a regular file");
-    if (!out_judged)
-        std::fputs("Final diff failed.\nWRONG OUTPUT\n", vfy);
-    else if (same(exact_diff))
-        std::fputs("CORRECT!\n", vfy);
-    else if (same(lenient_diff))
-        std::fputs("PRESENTATION ERROR\n", vfy);
-    else
-        std::fputs("Final diff failed.\nWRONG OUTPUT\n", vfy);
+    likeness verdict = likeness::different;
+    if (out_judged) {
+        std::rewind(out);
+        std::FILE *canonical = open_or_fault(tmp_name, "r");
+        verdict = compare(out, canonical);
+        if (std::ferror(canonical))
+            judges_fault(tmp_name, 0, "cannot read: %s", std::strerror(errno ? errno : EIO));
+    }
+    switch (verdict) {
+    case likeness::same: std::fputs("CORRECT!\n", vfy); break;
+    case likeness::lenient: std::fputs("PRESENTATION ERROR\n", vfy); break;
+    case likeness::different: std::fputs("Final diff failed.\nWRONG OUTPUT\n", vfy); break;
+    }
     close_verdict_log();
 }

@@ -32,8 +32,8 @@ void Open(const char *base);
 [[noreturn]] void Reject(const char *reason, char letter);
 
 // The closing comparison, once the input has no more cases: the answer under test against
-// the canonical copy, exactly and then leniently (white space and letter case ignored).
-// Ends the run with status 0.
+// the canonical copy, exactly and then leniently (as diff and diff -biw; compare.h).
+// A missing answer, or one that is no regular file, fails it. Ends the run with status 0.
 [[noreturn]] void Finish();
 
 // A read of the judges' input failed for a reason other than its end: a fault on the

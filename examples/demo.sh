@@ -1,23 +1,25 @@
 #!/bin/sh
-# demo.sh BUILD_DIR: runs the kit's programs on every example problem directory, each in a
-# scratch copy, and prints what they decided.
+# demo.sh BUILD_DIR: judges every sample solution, and every reference solver as if it
+# were a contestant's, on its example problem directory, and prints each verdict.
+# Exits 2 when a kit program reported a fault on the judges' side, else 0.
 set -u
 build=$(cd "${1:-build}" && pwd) || exit 2
 examples=$(cd "$(dirname "$0")" && pwd)
-scratch=$(mktemp -d) || exit 2
-trap 'rm -rf "$scratch"' EXIT
 status=0
 
-# run PROBLEM PROGRAM...: runs the programs in turn in a fresh copy of examples/PROBLEM.
-run() {
-  problem=$1; shift
-  [ -d "$examples/$problem" ] || return 0
-  rm -rf "$scratch/$problem"; cp -R "$examples/$problem" "$scratch/$problem"
-  for program in "$@"; do
-    (cd "$scratch/$problem" && "$build/problems/$problem/$program" < /dev/null) || status=2
-  done
+# show PROBLEM SOLUTION: judges one solution and prints its verdict.
+show() {
+  [ -x "$2" ] && [ -d "$examples/$1" ] || return 0
+  echo "== $(basename "$2") on examples/$1"
+  verdict=$("$build/bin/judge" "$1" "$2" -d "$examples/$1" -k "$build/bin")
+  [ $? = 2 ] && status=2
+  printf '%s\n' "$verdict" | sed 's/^/   /'
 }
 
-run toothpicks toothpicks-check
-printf 'toothpicks: %s\n' "$(cat "$scratch/toothpicks/toothpicks.vfy")"
+for solution in "$build"/solutions/*; do
+  show "$(basename "$solution" | cut -d- -f1)" "$solution"
+done
+for solver in wordscale handloop; do
+  show "$solver" "$build/bin/$solver"
+done
 exit $status

@@ -73,6 +73,9 @@ bool read_case(int *n)
 int main()
 {
     fill_tables();
+#ifdef __AFL_HAVE_MANUAL_CONTROL
+    __AFL_INIT(); // a fuzzing build forks its runs here, once the tables are built
+#endif
     Open("toothpicks");
     char line[2000];
     char expr[2010];

@@ -1,0 +1,18 @@
+// A wrong hand-circle solution: it reads every case of "handloop.in" and answers each with
+// "Not solvable.", whatever the hands.
+#include <cstdio>
+
+int main()
+{
+    std::FILE *in = std::fopen("handloop.in", "r");
+    std::FILE *out = std::fopen("handloop.out", "w");
+    if (!in || !out)
+        return 1;
+    for (int n; std::fscanf(in, "%d", &n) == 1 && n > 0;) {
+        for (int a, b, i = 0; i < n; i++)
+            if (std::fscanf(in, "%d %d", &a, &b) != 2)
+                return 1;
+        std::fputs("Not solvable.\n", out);
+    }
+    return std::fclose(out) == 0 ? 0 : 1;
+}
