@@ -54,6 +54,12 @@ hostile marbles-check marbles '1 1 4\n' line 'Case 1: wrong initial configuratio
 prefix= fill=' '
 hostile marbles-check marbles '1 1 4\n' line 'Case 1: wrong number of moves\nWRONG OUTPUT'
 hostile marbles-check marbles '1 1 4\n' random 'Case 1: wrong number of moves\nWRONG OUTPUT'
+prefix='yes
+ab L ' fill='1'
+hostile wordscale-check wordscale '3\nab\na\nb\n' line 'Case 1: line 1 is wrong\nWRONG OUTPUT'
+prefix= fill='y'
+hostile wordscale-check wordscale '3\nab\na\nb\n' line 'Case 1: answer should be "yes"\nWRONG OUTPUT'
+hostile wordscale-check wordscale '3\nab\na\nb\n' random 'Case 1: answer should be "yes"\nWRONG OUTPUT'
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
