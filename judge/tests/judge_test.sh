@@ -59,6 +59,22 @@ PATH=$work:$PATH expect 0 '^CORRECT!$' toothpicks right
 expect 0 'scratch directories kept in' toothpicks "$work/right" --keep
 expect 0 '^usage: judge' --help
 
+# handloop has no verifier: its answer is compared with the kit's own solver's.
+mkdir "$work/hands"
+printf '3\n2 3\n1 3\n1 2\n0\n' > "$work/hands/handloop.in"
+solution hands-right "printf 'Knot solvable.\n0\n' > handloop.out"
+solution hands-loose "printf 'knot solvable. \n 0\n' > handloop.out"
+solution hands-wrong "printf 'Not solvable.\n' > handloop.out"
+expect 0 '^CORRECT!$' handloop "$work/hands-right" -d "$work/hands"
+expect 0 '^CORRECT!$' handloop "$bin/handloop" -d "$work/hands"
+expect 1 '^PRESENTATION ERROR$' handloop "$work/hands-loose" -d "$work/hands"
+expect 1 '^Final diff failed.$' handloop "$work/hands-wrong" -d "$work/hands"
+
+# The reference solver is judged correct by the verifier of its problem.
+mkdir "$work/words"
+printf '3\nab a b\n2\na b\n' > "$work/words/wordscale.in"
+expect 0 '^CORRECT!$' wordscale "$bin/wordscale" -d "$work/words"
+
 # Faults on the judges' side.
 expect 2 'no readable input file' toothpicks "$work/right" -d "$work/nowhere"
 expect 2 'kit program toothpicks-check not found' toothpicks "$work/right" -k "$work/nowhere"
@@ -68,6 +84,8 @@ expect 2 'not a number' toothpicks "$work/right" -t soon
 mkdir "$work/bad"
 printf '6000\n' > "$work/bad/toothpicks.in"
 expect 2 'toothpicks.in: case 1' toothpicks "$work/right" -d "$work/bad"
+printf '3\n2 3\n1 3\n1 7\n0\n' > "$work/bad/handloop.in"
+expect 2 'handloop.in: case 1' handloop "$work/hands-right" -d "$work/bad"
 
 echo "$((count - failures)) passed, $failures failed"
 [ "$failures" = 0 ]
