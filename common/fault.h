@@ -28,6 +28,16 @@ judges_fault(const char *file, int case_no, const char *what, ...)
     std::exit(judges_fault_status);
 }
 
+// Opens a file of the kit's own, or of the judges'; one that cannot be opened is a fault on
+// the judges' side.
+inline std::FILE *open_or_fault(const char *file, const char *mode)
+{
+    std::FILE *f = std::fopen(file, mode);
+    if (!f)
+        judges_fault(file, 0, "cannot open: %s", std::strerror(errno));
+    return f;
+}
+
 // Flushes and closes a stream the program wrote; a failed write (a full disk included) is
 // a fault on the judges' side.
 inline void close_written(std::FILE *f, const char *file, int case_no)

@@ -23,14 +23,6 @@ bool is_regular(const char *name)
     return stat(name, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::FILE *open_or_fault(const char *name, const char *mode)
-{
-    std::FILE *f = std::fopen(name, mode);
-    if (!f)
-        judges_fault(name, 0, "cannot open: %s", std::strerror(errno));
-    return f;
-}
-
 // The canonical copy must be complete on disk before anything reaches the verdict log.
 void close_canonical_copy() { close_written(tmp, tmp_name, 0); }
 

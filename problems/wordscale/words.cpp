@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "fault.h"
+#include "scan.h"
 
 namespace {
 
 bool is_space(int c) { return c != EOF && std::isspace(c); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 // getc that reports a failed read as a fault on the judges' side.
 int next(std::FILE *in, const char *file, int case_no)
@@ -20,25 +20,13 @@ int next(std::FILE *in, const char *file, int case_no)
     return c;
 }
 
-// As "%d", the value saturated just above max_words: false when no number follows.
-bool read_count(std::FILE *in, int *count, const char *file, int case_no)
+// As "%d": false when no number follows. A read that fails is a fault.
+bool read_count(std::FILE *in, number *count, const char *file, int case_no)
 {
-    int c;
-    while (is_space(c = next(in, file, case_no)))
-        ;
-    bool negative = c == '-';
-    if (c == '-' || c == '+')
-        c = next(in, file, case_no);
-    if (!is_digit(c))
-        return false;
-    int mag = 0;
-    for (; is_digit(c); c = next(in, file, case_no))
-        if (mag <= max_words)
-            mag = mag * 10 + (c - '0');
-    if (c != EOF)
-        std::ungetc(c, in);
-    *count = negative ? -mag : mag;
-    return true;
+    bool read = scan_int(in, count);
+    if (std::ferror(in))
+        judges_fault(file, case_no, "cannot read: %s", std::strerror(errno ? errno : EIO));
+    return read;
 }
 
 // As "%s" into a slot of 21 characters, for word number word_no of a case of n words.
@@ -69,12 +57,12 @@ void read_word(std::FILE *in, char *word, int word_no, int n, const char *file, 
 bool read_words(std::FILE *in, int *n, char words[][max_letters + 1], const char *file,
                 int case_no)
 {
-    int count;
+    number count;
     if (!read_count(in, &count, file, case_no) || count <= 0)
         return false;
     if (count > max_words)
         judges_fault(file, case_no, "more than %d words", max_words);
-    *n = count;
+    *n = static_cast<int>(count);
     for (int i = 0; i < count; i++)
         read_word(in, words[i], i + 1, count, file, case_no);
     return true;

@@ -1,10 +1,8 @@
 // wordscale: the judges' reference solver of the word-balance problem. For every case of
 // "wordscale.in" it writes to "wordscale.out" "no", or "yes" and a side (L, R or N) and a
 // count for every word, so that both sides hold every letter equally often.
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 
 #include "elimination.h"
 #include "fault.h"
@@ -19,14 +17,6 @@ std::FILE *in, *out;
 char words[max_words][max_letters + 1];
 ELEM A[max_words][26];
 ELEM b[max_words][100];
-
-std::FILE *open_or_fault(const char *name, const char *mode)
-{
-    std::FILE *f = std::fopen(name, mode);
-    if (!f)
-        judges_fault(name, 0, "cannot open: %s", std::strerror(errno));
-    return f;
-}
 
 // Writes the yes block of case case_no, whose n words balance with the coefficients c.
 // A coefficient beyond the count field (an int) is a fault on the judges' side: nothing of
