@@ -39,11 +39,12 @@ bool same_config(const int config[3], const number newconfig[3])
     return config[0] == newconfig[0] && config[1] == newconfig[1] && config[2] == newconfig[2];
 }
 
-// Whether `newconfig` is the result of one allowed move from `config`. Every move is
-// applied to `config` and undone again.
-bool is_move(int config[3], const number newconfig[3])
+// Calls visit() with `config` changed by each allowed move in turn, in the pair order
+// (0, 1), (0, 2), (1, 0), (1, 2), (2, 0), (2, 1), and restores it after each: pile `from`
+// gives pile `to` as many marbles as `to` holds, when it holds at least as many.
+template <class Visit>
+void for_each_move(int config[3], Visit visit)
 {
-    bool found = false;
     for (int from = 0; from < 3; from++)
         for (int to = 0; to < 3; to++) {
             if (from == to || config[from] < config[to])
@@ -51,11 +52,18 @@ bool is_move(int config[3], const number newconfig[3])
             int howmany = config[to];
             config[from] -= howmany;
             config[to] += howmany;
-            if (same_config(config, newconfig))
-                found = true;
+            visit();
             config[from] += howmany;
             config[to] -= howmany;
         }
+}
+
+// Whether `newconfig` is the result of one allowed move from `config`; all six pairs are
+// tried.
+bool is_move(int config[3], const number newconfig[3])
+{
+    bool found = false;
+    for_each_move(config, [&] { found = found || same_config(config, newconfig); });
     return found;
 }
 
@@ -82,22 +90,14 @@ int goal_distance(const int start[3])
         if (i == goal)
             break;
         index2config(i, config, sum);
-        for (int from = 0; from < 3; from++)
-            for (int to = 0; to < 3; to++) {
-                if (from == to || config[from] < config[to])
-                    continue;
-                int howmany = config[to];
-                config[from] -= howmany;
-                config[to] += howmany;
-                int j = myindex(config);
-                if (!visited[j]) {
-                    visited[j] = 1;
-                    queue[tail++] = j;
-                    dist[j] = dist[i] + 1;
-                }
-                config[from] += howmany;
-                config[to] -= howmany;
+        for_each_move(config, [&] {
+            int j = myindex(config);
+            if (!visited[j]) {
+                visited[j] = 1;
+                queue[tail++] = j;
+                dist[j] = dist[i] + 1;
             }
+        });
     }
     return visited[goal] ? dist[goal] : -1;
 }
