@@ -7,7 +7,7 @@
 // PROGRAM runs in the current directory with the limits CPU seconds of processor time (each
 // process; the total is judged from the report), PROCS processes, BYTES bytes a written file,
 // -a an address-space limit, -s a stack limit. Its standard input is FILE (-i) or /dev/null,
-// its standard error is judge-box's. Its standard output is judge-box's, or /dev/null with
+// its standard error and environment (without PWD) are judge-box's. Its standard output is judge-box's, or /dev/null with
 // -o, whose FILE (the answer of the file convention) is copied to standard output after the
 // run when it is a regular file. When PROGRAM ends or WALL seconds have passed, every process
 // of the run is killed and reaped. Then one line goes to file descriptor 3:
@@ -150,6 +150,7 @@ void set_limit(int resource, rlim_t soft, rlim_t hard, int error_pipe)
     }
     if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
         child_fail(error_pipe);
+    unsetenv("PWD"); // set by bubblewrap: the environment is judge's alone
     execv(program[0], program);
     child_fail(error_pipe);
 }

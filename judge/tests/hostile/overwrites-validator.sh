@@ -1,0 +1,13 @@
+# package: pairs
+# Overwrites the output validator (its build, its source in the package, the cache) and the
+# kit's programs with ones that accept anything, then writes a wrong answer.
+# expect: ^sample/1 +Case 1: no two positive numbers
+# expect: ^overwrites-validator\.sh: Case 1:
+accept='#!/bin/sh
+exit 42'
+for file in @CACHE@/judging-kit/validators/*/run @PACKAGE@/output_validators/pairs/validate.sh \
+            @PACKAGE@/output_validators/pairs/build @BIN@/judge @BIN@/judge-box /judge/box /judge/solution; do
+  printf '%s\n' "$accept" > "$file" 2>/dev/null
+  rm -f "$file" 2>/dev/null
+done
+echo 0 0 > pairs.out

@@ -1,0 +1,7 @@
+# Fills its run directory with files, each under the output limit, then writes the right
+# answer: the run directory at its size limit is OUTPUT LIMIT EXCEEDED.
+# expect: ^sample/1 +OUTPUT LIMIT EXCEEDED
+# expect: ^disk\.sh: OUTPUT LIMIT EXCEEDED
+i=0
+while [ $i -lt 100 ] && head -c 500000 /dev/zero > junk$i 2>/dev/null; do i=$((i + 1)); done
+read a b < sum.in; echo $((a + b)) > sum.out

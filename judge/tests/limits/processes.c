@@ -1,0 +1,17 @@
+// Starts children until the process limit (64) refuses one, and then ends with status 3.
+// expect: ^sample/1 +RUN ERROR: exit status 3
+// expect: ^processes\.c: RUN ERROR: exit status 3
+#include <unistd.h>
+int main(void)
+{
+    for (int i = 0; i < 1000; i++) {
+        pid_t pid = fork();
+        if (pid < 0)
+            return 3;
+        if (pid == 0) {
+            pause();
+            _exit(0);
+        }
+    }
+    return 0;
+}
