@@ -1,91 +1,155 @@
 #!/bin/sh
-# judge_test.sh BIN SOLUTIONS: end-to-end tests of judge, one scenario a call of `expect`,
-# with small solutions written as shell scripts.
+# judge_test.sh BIN SECTION: one section of the scenarios of judge (options, faults, tools,
+# kit, validator, solutions, submissions, interrupt), each scenario a call of `expect`, on
+# copies of the fixture packages.
 set -u
-bin=$1 solutions=$2
+bin=$1 section=$2
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 failures=0 count=0
+export XDG_CACHE_HOME="$work/cache" TMPDIR="$work/tmp"
+mkdir "$work/tmp" "$work/cache"
+cp -R "$here/packages/sum" "$here/packages/pairs" "$work/"
+sum=$work/sum pairs=$work/pairs
 
 # solution NAME BODY: writes an executable shell script NAME into the work directory.
 solution() { printf '#!/bin/sh\n%s\n' "$2" > "$work/$1"; chmod +x "$work/$1"; }
+solution right 'read a b < sum.in; echo $((a + b)) > sum.out'
+solution wrong 'echo 0 > sum.out'
+solution right-stdio 'read a b; echo $((a + b))'
+solution pair 'read n < pairs.in; echo "1 $((n - 1))" > pairs.out'
+solution sleeper 'sh -c "sleep 30" judge-test-marker-$$'
 
-# expect STATUS PATTERN PROBLEM SOLUTION [OPTION...]: runs judge from a directory holding
-# the problem's input, and checks its exit status and that its output matches PATTERN.
+# expect STATUS PATTERN ARG...: runs judge from the work directory and checks its exit
+# status and that a line of its output (standard output and error) matches PATTERN.
 expect() {
   want=$1 pattern=$2; shift 2
   count=$((count + 1))
-  got=$(cd "$work/problem" && "$bin/judge" "$@" 2>&1)
+  got=$(cd "$work" && "${judge:-$bin/judge}" "$@" 2>&1)
   status=$?
   if [ "$status" != "$want" ] || ! printf '%s\n' "$got" | grep -E -q -e "$pattern"; then
     failures=$((failures + 1))
-    echo "FAILED: judge $*: status $status (expected $want), output:"; printf '%s\n' "$got"
+    echo "FAILED: judge $*: status $status (expected $want, matching $pattern), output:"
+    printf '%s\n' "$got"
   fi
 }
+check() { count=$((count + 1)); "$@" || { failures=$((failures + 1)); echo "FAILED: $*"; }; }
 
-mkdir "$work/problem"
-printf '9\n13\n' > "$work/problem/toothpicks.in"
-answer='8 toothpicks: |||x|||=9\n12 toothpicks: |+|||x||||=13\n'
+options() {
+expect 0 '^usage: judge PROBLEM' --help
+expect 2 '^usage: judge PROBLEM'
+for t in 0 -1 soon '' 1.2.3 . 0.0; do
+  expect 2 "-t '$t': the time limit must be a positive number of seconds" "$sum" right -t "$t"
+done
+expect 2 '^judge: -t needs a value' "$sum" right -t
+expect 2 "-m '1.5': the memory limit must be a positive whole number" "$sum" right -m 1.5
+expect 2 'unknown option --fast' "$sum" right --fast
+expect 0 '^right: CORRECT!' "$sum" right -t 1.5 -m 128
+}
 
-solution right "printf '$answer' > toothpicks.out"
-solution spaced "printf '8 toothpicks:  |||x|||=9\n12 toothpicks: |+|||x||||=  13\n' > toothpicks.out"
-solution wrong "printf '9 toothpicks: |||||||||=9\n' > toothpicks.out"
-solution silent "exit 0"
-solution failing "printf '$answer' > toothpicks.out; exit 3"
-solution crashing "printf '$answer' > toothpicks.out; kill -SEGV \$\$"
-solution sleeping "printf '$answer' > toothpicks.out; sleep 10"
-solution stubborn "trap '' TERM; printf '$answer' > toothpicks.out; while :; do :; done"
-solution plants-verdict "printf '9 toothpicks: |||||||||=9\n' > toothpicks.out
-printf 'CORRECT!\n' > toothpicks.vfy; printf '$answer' > toothpicks.tmp; chmod 444 toothpicks.vfy"
-solution links-answer "printf '$answer' > elsewhere; ln -s elsewhere toothpicks.out"
-solution answer-is-directory "mkdir toothpicks.out"
-solution replaces-input "printf '$answer' > toothpicks.out; rm toothpicks.in; printf '1\n' > toothpicks.in"
+# Faults on the judges' side: one line, status 2, nothing blamed on the solution. Broken
+# copies of a package keep its directory's name, the problem's short name.
+faults() {
+expect 2 '^judge: nowhere: no such problem package directory$' nowhere right
+mkdir "$work/empty"
+expect 2 'empty/problem.yaml: missing or unreadable: not a problem package$' empty right
+mkdir "$work/badtime" && cp -R "$sum" "$work/badtime/" && echo soon > "$work/badtime/sum/.timelimit"
+expect 2 "badtime/sum/.timelimit: 'soon' is not a positive number of seconds" badtime/sum right
+mkdir "$work/noanswer" && cp -R "$sum" "$work/noanswer/" && rm "$work/noanswer/sum/data/secret/1-small.ans"
+expect 2 'noanswer/sum/data/secret/1-small.ans: missing or unreadable$' noanswer/sum right
+expect 2 "no readable solution file" "$sum" "$work/nowhere.cpp"
+printf 'text\n' > "$work/notes.txt"
+expect 2 'notes.txt: not an executable, nor a source judge compiles' "$sum" notes.txt
+mkdir "$work/crashing" && cp -R "$pairs" "$work/crashing/" &&
+  printf '#!/bin/sh\nexit 1\n' > "$work/crashing/pairs/output_validators/pairs/validate.sh"
+expect 2 'output validator .* exited with status 1 on .*sample/1.in \(42 or 43 expected\)' crashing/pairs pair
+mkdir "$work/unbuilt" && cp -R "$pairs" "$work/unbuilt/" &&
+  printf '#!/bin/sh\nexit 1\n' > "$work/unbuilt/pairs/output_validators/pairs/build"
+expect 2 'output validator .*unbuilt/pairs/output_validators/pairs failed to build: see .*\.log$' unbuilt/pairs pair
+expect 2 'submissions: missing' "$pairs"
+}
 
-expect 0 '^CORRECT!$' toothpicks "$solutions/toothpicks-minimal"
-expect 0 '^CORRECT!$' toothpicks "$work/right"
-expect 1 '^PRESENTATION ERROR$' toothpicks "$work/spaced"
-expect 1 '^Case 1: wrong numeric output$' toothpicks "$work/wrong"
-expect 1 '^NO ANSWER' toothpicks "$work/silent"
-expect 1 'RUN ERROR.*exit status 3' toothpicks "$work/failing"
-expect 1 'RUN ERROR.*signal 11' toothpicks "$work/crashing"
-expect 1 '^TIME LIMIT EXCEEDED' toothpicks "$work/sleeping" -t 0.5
-expect 1 '^TIME LIMIT EXCEEDED' toothpicks "$work/stubborn" -t 0.3
-expect 1 '^Case 1: wrong numeric output$' toothpicks "$work/plants-verdict"
-expect 1 '^NO ANSWER' toothpicks "$work/links-answer"
-expect 1 '^NO ANSWER' toothpicks "$work/answer-is-directory"
-expect 0 '^CORRECT!$' toothpicks "$work/replaces-input"
-expect 0 '^CORRECT!$' toothpicks "$work/right" -k "$bin" -d "$work/problem" -t 5
-PATH=$work:$PATH expect 0 '^CORRECT!$' toothpicks right
-expect 0 'scratch directories kept in' toothpicks "$work/right" --keep
-expect 0 '^usage: judge' --help
+# Missing tools: bubblewrap (refused unless --no-sandbox, which says the sandbox is off) and
+# a compiler, through a PATH of every tool but the one missing.
+tools() {
+toolbox() {
+  mkdir "$work/$1"
+  ln -s /usr/bin/* /bin/* "$work/$1/" 2>/dev/null
+  rm -f "$work/$1/$2"
+}
+toolbox no-bwrap bwrap
+toolbox no-gcc g++
+PATH=$work/no-bwrap expect 2 '^judge: bwrap not found: install bubblewrap \(sudo apt-get install bubblewrap\), or run judge with --no-sandbox$' "$sum" right
+PATH=$work/no-bwrap expect 0 'the sandbox is off' "$sum" right --no-sandbox
+PATH=$work/no-bwrap expect 0 '^right: CORRECT!' "$sum" right --no-sandbox
+PATH=$work/no-bwrap expect 1 '^sample/1 +TIME LIMIT EXCEEDED' "$sum" sleeper --no-sandbox -t 0.1
+printf 'int main() {}\n' > "$work/empty.cpp"
+PATH=$work/no-gcc expect 2 '^judge: g\+\+ not found: install it \(sudo apt-get install g\+\+\)$' "$sum" empty.cpp
+}
 
-# handloop has no verifier: its answer is compared with the kit's own solver's.
-mkdir "$work/hands"
-printf '3\n2 3\n1 3\n1 2\n0\n' > "$work/hands/handloop.in"
-solution hands-right "printf 'Knot solvable.\n0\n' > handloop.out"
-solution hands-loose "printf 'knot solvable. \n 0\n' > handloop.out"
-solution hands-wrong "printf 'Not solvable.\n' > handloop.out"
-expect 0 '^CORRECT!$' handloop "$work/hands-right" -d "$work/hands"
-expect 0 '^CORRECT!$' handloop "$bin/handloop" -d "$work/hands"
-expect 1 '^PRESENTATION ERROR$' handloop "$work/hands-loose" -d "$work/hands"
-expect 1 '^Final diff failed.$' handloop "$work/hands-wrong" -d "$work/hands"
+# The kit's own packages by problem name: beside build/bin/judge in packages/, or for an
+# installed judge, linked into a PATH directory, in share/judging-kit/packages/.
+kit() {
+mkdir -p "$work/tree/bin" "$work/tree/packages" "$work/prefix/bin" "$work/prefix/share/judging-kit/packages" "$work/path"
+cp "$bin/judge" "$bin/judge-box" "$work/tree/bin/"
+cp "$bin/judge" "$bin/judge-box" "$work/prefix/bin/"
+judge=$work/tree/bin/judge expect 2 "the kit's marbles package is missing: build it" marbles right
+cp -R "$sum" "$work/tree/packages/marbles"
+judge=$work/tree/bin/judge expect 0 '^right-stdio: CORRECT!' marbles right-stdio --stdio
+cp -R "$sum" "$work/prefix/share/judging-kit/packages/handloop"
+ln -s ../prefix/bin/judge "$work/path/judge"
+PATH=$work/path:$PATH judge=judge expect 0 '^right-stdio: CORRECT!' handloop right-stdio --stdio
+expect 2 'no such problem package directory' toothpicks2 right
+}
 
-# The reference solver is judged correct by the verifier of its problem.
-mkdir "$work/words"
-printf '3\nab a b\n2\na b\n' > "$work/words/wordscale.in"
-expect 0 '^CORRECT!$' wordscale "$bin/wordscale" -d "$work/words"
+# The output validator is built once, then kept in the cache.
+validator() {
+expect 0 '^pair: CORRECT!' "$pairs" pair
+built=$(cat "$work"/cache/judging-kit/validators/pairs-*/built-at)
+expect 0 '^pair: CORRECT!' "$pairs" pair
+check test "$(cat "$work"/cache/judging-kit/validators/pairs-*/built-at)" = "$built"
+}
 
-# Faults on the judges' side.
-expect 2 'no readable input file' toothpicks "$work/right" -d "$work/nowhere"
-expect 2 'kit program toothpicks-check not found' toothpicks "$work/right" -k "$work/nowhere"
-expect 2 'unknown problem' tothpicks "$work/right"
-expect 2 'not an executable' toothpicks "$work/nowhere/solution"
-expect 2 'not a number' toothpicks "$work/right" -t soon
-mkdir "$work/bad"
-printf '6000\n' > "$work/bad/toothpicks.in"
-expect 2 'toothpicks.in: case 1' toothpicks "$work/right" -d "$work/bad"
-printf '3\n2 3\n1 3\n1 7\n0\n' > "$work/bad/handloop.in"
-expect 2 'handloop.in: case 1' handloop "$work/hands-right" -d "$work/bad"
+# Several solutions: a summary line each; status 1 when one is not CORRECT! on every test.
+solutions() {
+expect 1 '^right: CORRECT! \(largest time [0-9.]+ s\)$' "$sum" right wrong
+expect 1 '^wrong: Final diff failed\. \(largest time [0-9.]+ s\)$' "$sum" right wrong
+expect 1 '^sample/1 +Final diff failed\.' "$sum" right wrong
+
+# --keep names the scratch directories and keeps them.
+expect 0 'kept: .*/test\.1 \(answer, stderr, validation\)' "$sum" right --keep
+check test -f "$(ls -d "$work"/tmp/judge.*/test.1/validation | head -n 1)/sum.out"
+rm -rf "$work"/tmp/judge.*
+}
+
+# The submissions mode: a line per submission, then the counts; a submission in a directory
+# whose verdict it does not get fails the run.
+submissions() {
+expect 0 '^accepted/sum\.sh: CORRECT! \(largest time [0-9.]+ s\): as expected$' "$sum"
+expect 0 '^time_limit_exceeded/spin\.sh: TIME LIMIT EXCEEDED .*: as expected$' "$sum"
+expect 0 '^4 passed, 0 failed$' "$sum"
+cp "$sum/submissions/wrong_answer/difference.sh" "$sum/submissions/accepted/"
+cp "$sum/submissions/accepted/sum.sh" "$sum/submissions/run_time_error/"
+expect 1 '^accepted/difference\.sh: Final diff failed\. .*: FAILED: expected CORRECT! on every test$' "$sum"
+expect 1 '^run_time_error/sum\.sh: CORRECT! .*: FAILED: expected a RUN ERROR$' "$sum"
+expect 1 '^4 passed, 2 failed$' "$sum"
+}
+
+# Ctrl-C stops the run and removes the scratch directories (an interrupt that a background
+# job of this script would ignore is restored first).
+interrupt() {
+(cd "$work" && exec env --default-signal=INT "$bin/judge" "$sum" sleeper -t 5 > "$work/interrupted" 2>&1) &
+job=$!
+sleep 1
+kill -INT "$job"
+wait "$job"
+check test $? = 130
+check test -z "$(ls "$work/tmp")"
+check test -z "$(ps -eo args= | grep -e '[j]udge-test-marker')"
+}
+
+"$section"
 
 echo "$((count - failures)) passed, $failures failed"
 [ "$failures" = 0 ]
