@@ -1,7 +1,7 @@
 #!/bin/sh
 # judge_test.sh BIN SECTION: one section of the scenarios of judge (options, faults, tools,
-# kit, validator, solutions, submissions, interrupt), each scenario a call of `expect`, on
-# copies of the fixture packages.
+# kit, validator, solutions, submissions, expectations, interrupt), each scenario a call of
+# `expect`, on copies of the fixture packages.
 set -u
 bin=$1 section=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -129,6 +129,8 @@ submissions() {
 expect 0 '^accepted/sum\.sh: CORRECT! \(largest time [0-9.]+ s\): as expected$' "$sum"
 expect 0 '^time_limit_exceeded/spin\.sh: TIME LIMIT EXCEEDED .*: as expected$' "$sum"
 expect 0 '^4 passed, 0 failed$' "$sum"
+}
+expectations() {
 cp "$sum/submissions/wrong_answer/difference.sh" "$sum/submissions/accepted/"
 cp "$sum/submissions/accepted/sum.sh" "$sum/submissions/run_time_error/"
 expect 1 '^accepted/difference\.sh: Final diff failed\. .*: FAILED: expected CORRECT! on every test$' "$sum"
