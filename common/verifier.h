@@ -59,4 +59,3 @@ void check_input(ReadCase read_case)
         case_num++;
     rewind_input();
 }
-
