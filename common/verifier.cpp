@@ -52,6 +52,15 @@ void Open(const char *base)
 
 void check_input_readable() { check_read(in, in_name, 0); }
 
+void rewind_input()
+{
+    check_input_readable();
+    if (std::fseek(in, 0, SEEK_SET) != 0)
+        judges_fault(in_name, 0, "cannot be read again from its start: %s",
+                     std::strerror(errno));
+    case_num = 1;
+}
+
 [[noreturn]] static void reject_with(const char *reason, int value)
 {
     close_canonical_copy();
