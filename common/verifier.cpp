@@ -1,6 +1,7 @@
 #include "verifier.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 
 #include "compare.h"
@@ -51,6 +52,14 @@ void Open(const char *base)
 }
 
 void check_input_readable() { check_read(in, in_name, 0); }
+
+bool read_full_line(char *line, int size)
+{
+    if (!std::fgets(line, size, out))
+        return false;
+    size_t len = std::strlen(line);
+    return len > 0 && line[len - 1] == '\n';
+}
 
 void rewind_input()
 {
