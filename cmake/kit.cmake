@@ -40,12 +40,14 @@ function(kit_generator name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 endfunction()
 
-# kit_package(problem ANSWERS target [VERIFIER target | COMPARE target] SECRET run...):
+# kit_package(problem ANSWERS target [VERIFIER target CASES dir | COMPARE target]
+#             SECRET run...):
 # the problem package of `problem`, exported by kit_packages() once every target exists.
 #   ANSWERS   the program that writes every .ans (PROBLEM.out from PROBLEM.in);
 #   VERIFIER  the kit's verifier that the output validator runs, which also judges every
 #             .ans; COMPARE instead: the library of the closing comparison that the output
 #             validator links to compare the team output with the judges' answer;
+#   CASES     the verifier's end-to-end cases, which the output validator's test judges;
 #   SECRET    the secret test files, each NAME:KIND:SEED, run by PROBLEM-gen.
 # The static files come from problems/PROBLEM/package/, the samples from examples/PROBLEM/,
 # the submissions from examples/solutions/PROBLEM/VERDICT/*.cpp.
@@ -124,7 +126,7 @@ function(kit_packages)
   set(zips)
   foreach(problem IN LISTS problems)
     get_property(args GLOBAL PROPERTY kit_package_${problem})
-    cmake_parse_arguments(arg "" "ANSWERS;VERIFIER;COMPARE" "SECRET" ${args})
+    cmake_parse_arguments(arg "" "ANSWERS;VERIFIER;COMPARE;CASES" "SECRET" ${args})
     set(static ${PROJECT_SOURCE_DIR}/problems/${problem}/package)
     set(solutions ${PROJECT_SOURCE_DIR}/examples/solutions/${problem})
     set(validator ${PROJECT_SOURCE_DIR}/common/output_validator.cpp)
@@ -186,6 +188,12 @@ packages='${packages_dir}'
       else()
         target_link_libraries(${name} PRIVATE ${arg_COMPARE})
       endif()
+      add_test(NAME ${problem}/output-validator
+               COMMAND sh ${PROJECT_SOURCE_DIR}/common/tests/output_validator_test.sh
+                       $<TARGET_FILE:${name}> ${problem} ${packages_dir}/${problem} ${arg_CASES})
+      add_test(NAME ${problem}/package
+               COMMAND sh ${PROJECT_SOURCE_DIR}/tools/tests/package_test.sh ${config}
+                       ${packages_dir} ${problem})
     endif()
   endforeach()
   add_custom_target(packages ALL DEPENDS ${zips})

@@ -13,7 +13,8 @@
 //       failed."), or PRESENTATION ERROR (the message);
 //   1   a fault on the judges' side or of the validator itself (the verifier's diagnostic,
 //       or what went wrong, on standard error and as the message): a judging error.
-// Other flags are ignored. JUDGE_ANSWER is read only without KIT_VERIFIER.
+// Other flags are ignored. JUDGE_ANSWER is read only without KIT_VERIFIER, INPUT only with it
+// (without, it must be readable).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -199,8 +200,11 @@ int run_verifier(const std::string &verifier, const std::string &dir, const std:
 
 void remove_scratch() {}
 
-[[noreturn]] void validate(const char *, const char *judge_answer, bool accept_pe)
+[[noreturn]] void validate(const char *input, const char *judge_answer, bool accept_pe)
 {
+    // The input is not read, but the judges must have one.
+    if (access(input, R_OK) != 0)
+        fail(why(input));
     std::FILE *answer = std::fopen(judge_answer, "r");
     if (!answer)
         fail(why(judge_answer));
