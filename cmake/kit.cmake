@@ -28,3 +28,17 @@ function(kit_e2e_cases program dir)
     endif()
   endforeach()
 endfunction()
+
+# kit_input_validator(problem): the input validator of the problem's package, built from
+# package/input_validators/PROBLEM/validate.cpp into tools/ as PROBLEM-validate, and its
+# test: the inputs of tests/input-validator.table and random bytes.
+function(kit_input_validator problem)
+  add_executable(${problem}-validate package/input_validators/${problem}/validate.cpp)
+  set_target_properties(${problem}-validate PROPERTIES
+                        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
+  add_test(NAME ${problem}/input-validator-table
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tools/check-validator
+                   $<TARGET_FILE:${problem}-validate>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/tests/input-validator.table
+                   $<TARGET_FILE:random-bytes>)
+endfunction()
