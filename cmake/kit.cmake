@@ -42,7 +42,8 @@ endfunction()
 
 # kit_input_validator(problem): the input validator of the problem's package, built from
 # package/input_validators/PROBLEM/validate.cpp into tools/ as PROBLEM-validate, and its
-# test: the inputs of tests/input-validator.table and random bytes.
+# tests: the inputs of tests/input-validator.table and random bytes; the exported
+# package's validator, built by its own build script, accepts every .in of the package.
 function(kit_input_validator problem)
   add_executable(${problem}-validate package/input_validators/${problem}/validate.cpp)
   set_target_properties(${problem}-validate PROPERTIES
@@ -52,6 +53,10 @@ function(kit_input_validator problem)
                    $<TARGET_FILE:${problem}-validate>
                    ${CMAKE_CURRENT_SOURCE_DIR}/tests/input-validator.table
                    $<TARGET_FILE:random-bytes>)
+  set(package ${PROJECT_BINARY_DIR}/packages/${problem})
+  add_test(NAME ${problem}/input-validator-accepts-package-data
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tools/validate-data
+                   ${package}/input_validators/${problem} ${package}/data)
 endfunction()
 
 # kit_package(problem ANSWERS target [VERIFIER target | COMPARE target] SECRET run...):
