@@ -40,6 +40,25 @@ function(kit_generator name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 endfunction()
 
+# kit_input_validator(problem): the input validator of the problem's package, built from
+# package/input_validators/PROBLEM/validate.cpp into tools/ as PROBLEM-validate, and its
+# tests: the inputs of tests/input-validator.table and random bytes; the exported
+# package's validator, built by its own build script, accepts every .in of the package.
+function(kit_input_validator problem)
+  add_executable(${problem}-validate package/input_validators/${problem}/validate.cpp)
+  set_target_properties(${problem}-validate PROPERTIES
+                        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
+  add_test(NAME ${problem}/input-validator-table
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tools/check-validator
+                   $<TARGET_FILE:${problem}-validate>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/tests/input-validator.table
+                   $<TARGET_FILE:random-bytes>)
+  set(package ${PROJECT_BINARY_DIR}/packages/${problem})
+  add_test(NAME ${problem}/input-validator-accepts-package-data
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tools/validate-data
+                   ${package}/input_validators/${problem} ${package}/data)
+endfunction()
+
 # kit_package(problem ANSWERS target [VERIFIER target CASES dir | COMPARE target]
 #             SECRET run...):
 # the problem package of `problem`, exported by kit_packages() once every target exists.
