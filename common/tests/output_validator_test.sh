@@ -2,10 +2,11 @@
 # output_validator_test.sh VALIDATOR PROBLEM PACKAGE [CASES]: judges through the output
 # validator's standard interface (`run INPUT JUDGE_ANSWER FEEDBACK_DIR [FLAG] < TEAM`):
 #   with CASES (a verifier's end-to-end case directories, see tools/run-case): every case
-#     with an input and an answer file and without setup must map to the validator's verdict: CORRECT! to 42; PRESENTATION
-#     ERROR to 43, and to 42 with accept_presentation_error; a rejection to 43 with the
-#     verdict log's first line as the message; a fault on the judges' side (status 2) to
-#     exit 1 with the verifier's diagnostic as the message;
+#     with an input and an answer file and without setup must map to the validator's
+#     verdict: CORRECT! to 42; PRESENTATION ERROR to 43, and to 42 with
+#     accept_presentation_error; a rejection to 43 with the verdict log's first line as
+#     the message; a fault on the judges' side (status 2) to exit 1 with the verifier's
+#     diagnostic as the message; a verifier killed by a signal to exit 1;
 #   without CASES (handloop): the team output is compared with the judges' answer of the
 #     package's sample exactly, then leniently;
 # and for both: the team output is read from standard input alone, nothing is left in

@@ -21,5 +21,8 @@ for in in "$packages/$problem"/data/sample/*.in; do
   ans=${in%.in}.ans
   "$scratch/validator/run" "$in" "$ans" "$scratch/feedback" < "$ans"
   status=$?
-  [ "$status" = 42 ] || { echo "$ans: exit status $status: $(cat "$scratch/feedback/judgemessage.txt")"; exit 1; }
+  if [ "$status" != 42 ]; then
+    echo "$ans: exit status $status: $(cat "$scratch/feedback/judgemessage.txt")"
+    exit 1
+  fi
 done
