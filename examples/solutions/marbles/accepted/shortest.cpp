@@ -58,9 +58,12 @@ void shortest(FILE *f, int a, int b, int total)
 
 int main()
 {
-    FILE *in = std::fopen("marbles.in", "r");
-    FILE *out = std::fopen("marbles.out", "w");
-    if (!in || !out)
+    // In a directory holding "marbles.in", the contest's files; else standard input and output.
+    std::FILE *in = std::fopen("marbles.in", "r");
+    std::FILE *out = in ? std::fopen("marbles.out", "w") : stdout;
+    if (!in)
+        in = stdin;
+    if (!out)
         return 1;
     int p[3];
     while (std::fscanf(in, "%d %d %d", &p[0], &p[1], &p[2]) == 3) {
