@@ -1,5 +1,6 @@
-# -v shows the tail of the solution's standard error.
+# -v says how the sandbox accounts and shows the tail of the solution's standard error.
 # options: -v
+# expect: ^judge: sandbox: bubblewrap as .*; memory: .*; processes: 
 # status: 0
 # expect: ^ +standard error \(last lines\):
 # expect: ^ +debug: 1 2$
