@@ -39,10 +39,11 @@ int main()
     Open("marbles");
     int config[3];
     char line[1024];
+    check_input([&] { return read_case(config); });
     while (read_case(config)) {
         solve(config);
         std::fputs("============\n", tmp);
-        if (!std::fgets(line, sizeof line, out) || std::strcmp(line, "============\n") != 0)
+        if (!read_full_line(line, sizeof line) || std::strcmp(line, "============\n") != 0)
             Reject("Case %d: wrong number of moves\n");
         case_num++;
     }
