@@ -59,12 +59,14 @@ function(kit_input_validator problem)
                    ${package}/input_validators/${problem} ${package}/data)
 endfunction()
 
-# kit_package(problem ANSWERS target [VERIFIER target | COMPARE target] SECRET run...):
+# kit_package(problem ANSWERS target [VERIFIER target CASES dir | COMPARE target]
+#             SECRET run...):
 # the problem package of `problem`, exported by kit_packages() once every target exists.
 #   ANSWERS   the program that writes every .ans (PROBLEM.out from PROBLEM.in);
 #   VERIFIER  the kit's verifier that the output validator runs, which also judges every
 #             .ans; COMPARE instead: the library of the closing comparison that the output
 #             validator links to compare the team output with the judges' answer;
+#   CASES     the verifier's end-to-end cases, which the output validator's test judges;
 #   SECRET    the secret test files, each NAME:KIND:SEED, run by PROBLEM-gen.
 # The static files come from problems/PROBLEM/package/, the samples from examples/PROBLEM/,
 # the submissions from examples/solutions/PROBLEM/VERDICT/*.cpp.
@@ -127,6 +129,7 @@ function(kit_collect_sources target sources_var dirs_var)
       endif()
     endforeach()
   endwhile()
+  list(FILTER dirs EXCLUDE REGEX "\\$<")
   list(REMOVE_DUPLICATES sources)
   list(REMOVE_DUPLICATES dirs)
   set(${sources_var} ${sources} PARENT_SCOPE)
@@ -143,7 +146,7 @@ function(kit_packages)
   set(zips)
   foreach(problem IN LISTS problems)
     get_property(args GLOBAL PROPERTY kit_package_${problem})
-    cmake_parse_arguments(arg "" "ANSWERS;VERIFIER;COMPARE" "SECRET" ${args})
+    cmake_parse_arguments(arg "" "ANSWERS;VERIFIER;COMPARE;CASES" "SECRET" ${args})
     set(static ${PROJECT_SOURCE_DIR}/problems/${problem}/package)
     set(solutions ${PROJECT_SOURCE_DIR}/examples/solutions/${problem})
     set(validator ${PROJECT_SOURCE_DIR}/common/output_validator.cpp)
@@ -157,6 +160,9 @@ function(kit_packages)
     file(GLOB_RECURSE static_files CONFIGURE_DEPENDS ${static}/*)
     file(GLOB sample CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/${problem}/*.in)
     file(GLOB submissions CONFIGURE_DEPENDS ${solutions}/*/*.cpp)
+    # Sources generated in the build tree change only with the verifier, a dependency.
+    set(kit_source_files ${kit_sources})
+    list(FILTER kit_source_files EXCLUDE REGEX "^${PROJECT_BINARY_DIR}/")
     list(JOIN kit_sources " " kit_sources_line)
     list(JOIN include_dirs " " include_dirs_line)
     list(JOIN sample " " sample_line)
@@ -180,7 +186,7 @@ packages='${packages_dir}'
       OUTPUT ${packages_dir}/${problem}.zip
       COMMAND sh ${PROJECT_SOURCE_DIR}/tools/export-package ${config}
       DEPENDS ${PROJECT_SOURCE_DIR}/tools/export-package ${config} ${static_files} ${sample}
-              ${submissions} ${validator} ${kit_sources} ${problem}-gen ${arg_ANSWERS}
+              ${submissions} ${validator} ${kit_source_files} ${problem}-gen ${arg_ANSWERS}
               ${arg_VERIFIER} store-zip
       COMMENT "Exporting the problem package ${problem}"
       VERBATIM)
@@ -205,6 +211,12 @@ packages='${packages_dir}'
       else()
         target_link_libraries(${name} PRIVATE ${arg_COMPARE})
       endif()
+      add_test(NAME ${problem}/output-validator
+               COMMAND sh ${PROJECT_SOURCE_DIR}/common/tests/output_validator_test.sh
+                       $<TARGET_FILE:${name}> ${problem} ${packages_dir}/${problem} ${arg_CASES})
+      add_test(NAME ${problem}/package
+               COMMAND sh ${PROJECT_SOURCE_DIR}/tools/tests/package_test.sh ${config}
+                       ${packages_dir} ${problem})
     endif()
   endforeach()
   add_custom_target(packages ALL DEPENDS ${zips})

@@ -2,10 +2,11 @@
 // problem package, with the interface that judging systems (DOMjudge, Kattis) call.
 //
 // Built with KIT_BASE, the problem's base name, and KIT_VERIFIER for a problem that has a
-// verifier: then the kit's verifier, the program BASE-check beside this one, judges the team
-// output unchanged, in a private scratch directory under the file convention (INPUT as
-// BASE.in, the team output as BASE.out). Without KIT_VERIFIER the team output is compared
-// with JUDGE_ANSWER, exactly and then leniently, as the verifiers' closing comparison does.
+// verifier: then the kit's verifier, the program BASE-check beside this one, judges the
+// team output unchanged, in a private scratch directory under the file convention (INPUT
+// as BASE.in, the team output as BASE.out). Without KIT_VERIFIER the team output is
+// compared with JUDGE_ANSWER, exactly and then leniently, as the verifiers' closing
+// comparison does.
 //
 // Exit status and FEEDBACK_DIR/judgemessage.txt:
 //   42  CORRECT!; also PRESENTATION ERROR with the flag accept_presentation_error;
@@ -13,7 +14,8 @@
 //       failed."), or PRESENTATION ERROR (the message);
 //   1   a fault on the judges' side or of the validator itself (the verifier's diagnostic,
 //       or what went wrong, on standard error and as the message): a judging error.
-// Other flags are ignored. JUDGE_ANSWER is read only without KIT_VERIFIER.
+// Other flags are ignored. JUDGE_ANSWER is read only without KIT_VERIFIER, INPUT only with
+// it (without, it must still be readable).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +69,8 @@ std::string why(const std::string &file) { return file + ": " + std::strerror(er
 
 // The private scratch directory and the files the verifier may find or leave there.
 std::string scratch;
-std::string scratch_files[5]; // BASE.in, BASE.out, BASE.tmp, BASE.vfy, the verifier's stderr
+// BASE.in, BASE.out, BASE.tmp, BASE.vfy and BASE.stderr, the verifier's standard error.
+std::string scratch_files[5];
 
 void remove_scratch()
 {
@@ -140,7 +143,8 @@ std::string verifier_path()
 }
 
 // Runs the verifier in `dir`, its standard error to `errors`; returns its wait status.
-int run_verifier(const std::string &verifier, const std::string &dir, const std::string &errors)
+int run_verifier(const std::string &verifier, const std::string &dir,
+                 const std::string &errors)
 {
     pid_t pid = fork();
     if (pid < 0)
@@ -166,7 +170,8 @@ int run_verifier(const std::string &verifier, const std::string &dir, const std:
 {
     std::string verifier = verifier_path();
     const char *tmpdir = std::getenv("TMPDIR");
-    std::string dir = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/" KIT_BASE ".XXXXXX";
+    std::string dir = tmpdir && *tmpdir ? tmpdir : "/tmp";
+    dir += "/" KIT_BASE ".XXXXXX";
     if (!mkdtemp(dir.data()))
         fail("cannot make a scratch directory: " + why(dir));
     scratch = dir;
@@ -188,7 +193,8 @@ int run_verifier(const std::string &verifier, const std::string &dir, const std:
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         judge_verdict_log(first, second, accept_pe);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
-        fail(diagnostic.empty() ? "the verifier reported a fault on the judges' side" : diagnostic);
+        fail(diagnostic.empty() ? "the verifier reported a fault on the judges' side"
+                                : diagnostic);
     if (WIFEXITED(status))
         fail("the verifier ended with status " + std::to_string(WEXITSTATUS(status)) +
              (diagnostic.empty() ? "" : ": " + diagnostic));
@@ -199,8 +205,11 @@ int run_verifier(const std::string &verifier, const std::string &dir, const std:
 
 void remove_scratch() {}
 
-[[noreturn]] void validate(const char *, const char *judge_answer, bool accept_pe)
+[[noreturn]] void validate(const char *input, const char *judge_answer, bool accept_pe)
 {
+    // The input is not read, but the judges must have one.
+    if (access(input, R_OK) != 0)
+        fail(why(input));
     std::FILE *answer = std::fopen(judge_answer, "r");
     if (!answer)
         fail(why(judge_answer));
