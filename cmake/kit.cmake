@@ -160,6 +160,9 @@ function(kit_packages)
     file(GLOB_RECURSE static_files CONFIGURE_DEPENDS ${static}/*)
     file(GLOB sample CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/${problem}/*.in)
     file(GLOB submissions CONFIGURE_DEPENDS ${solutions}/*/*.cpp)
+    # Sources generated in the build tree change only with the verifier, a dependency.
+    set(kit_source_files ${kit_sources})
+    list(FILTER kit_source_files EXCLUDE REGEX "^${PROJECT_BINARY_DIR}/")
     list(JOIN kit_sources " " kit_sources_line)
     list(JOIN include_dirs " " include_dirs_line)
     list(JOIN sample " " sample_line)
@@ -183,7 +186,7 @@ packages='${packages_dir}'
       OUTPUT ${packages_dir}/${problem}.zip
       COMMAND sh ${PROJECT_SOURCE_DIR}/tools/export-package ${config}
       DEPENDS ${PROJECT_SOURCE_DIR}/tools/export-package ${config} ${static_files} ${sample}
-              ${submissions} ${validator} ${kit_sources} ${problem}-gen ${arg_ANSWERS}
+              ${submissions} ${validator} ${kit_source_files} ${problem}-gen ${arg_ANSWERS}
               ${arg_VERIFIER} store-zip
       COMMENT "Exporting the problem package ${problem}"
       VERBATIM)

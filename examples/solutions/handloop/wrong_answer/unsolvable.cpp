@@ -1,4 +1,4 @@
-// A wrong hand-circle solution: it reads every case of "handloop.in" and answers each with
+// A wrong hand-circle solution: it reads every case of the input and answers each with
 // "Not solvable.", whatever the hands.
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-// A contestant's solution to marbles: for every case of "marbles.in", writes to
-// "marbles.out" the start configuration, the configurations after each move of one
-// shortest sequence that makes the three piles equal (none when it cannot be done), and a
-// line of twelve equals signs. Breadth-first search with back links; piles are
-// non-negative with a total of at most 500.
+// A contestant's solution to marbles: for every case of the input, writes the start
+// configuration, the configurations after each move of one shortest sequence that makes
+// the three piles equal (none when it cannot be done), and a line of twelve equals signs.
+// Breadth-first search with back links; piles are non-negative with a total of at most
+// 500.
 #include <cstdio>
 #include <cstring>
 

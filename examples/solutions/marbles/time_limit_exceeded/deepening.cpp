@@ -1,8 +1,9 @@
 // A right but slow marbles solution: an iterative-deepening search over every sequence of
 // moves that never repeats a configuration, with no table of configurations seen. The
 // first depth at which a sequence reaches equal piles gives a shortest one; a depth that
-// no sequence fills shows equal piles cannot be reached. The number of sequences grows
-// about fivefold a move, so cases that need a dozen moves take minutes.
+// no sequence fills shows equal piles cannot be reached. Cases that reach equal piles are
+// found quickly, but proving that a case cannot means trying every sequence, and their
+// number grows exponentially: minutes already for some totals of 15.
 #include <cstdio>
 
 namespace {

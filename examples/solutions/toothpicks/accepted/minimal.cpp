@@ -1,7 +1,7 @@
-// A contestant-style solution of toothpicks: reads the numbers of "toothpicks.in" and
-// writes, for each, a minimal expression to "toothpicks.out". Where several splits are
-// minimal it takes the first for some n and the last for others, so the expressions it
-// writes come in different shapes.
+// A contestant-style solution of toothpicks: reads the numbers of the input and writes,
+// for each, an answer line with a minimal expression. Where several splits are minimal it
+// takes the first for some n and the last for others, so the expressions it writes come in
+// different shapes.
 #include <cstdio>
 #include <string>
 

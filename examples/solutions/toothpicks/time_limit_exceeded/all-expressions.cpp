@@ -1,7 +1,7 @@
 // A right but slow toothpicks solution: for every number it tries all expressions of 1
-// toothpick, then of 2, and so on, and writes the first whose value is the number. The
-// expressions of a count grow about half as many again with every toothpick, so the large
-// numbers, which need up to 58, take far too long.
+// toothpick, then of 2, and so on, and writes the first whose value is the number (sums
+// and products above it cut short). Their number grows exponentially with the count, so
+// the large numbers, which need up to 58 toothpicks, take far too long.
 #include <cstdio>
 
 namespace {

@@ -1,12 +1,13 @@
-// A word-balance solution, exact by modular arithmetic. Words are rows of letter counts;
-// a balance is an integer combination of rows that is zero. The first word that depends
-// on the words before it (found by elimination modulo two primes, which miss a dependency
-// only together when there is none) gives the unique balance of it and those words: by
-// Cramer's rule its counts are the signed minors of their letter matrix on the columns
-// where the earlier words are independent. Each minor is below 20^26 (each row's length is
-// at most 20), so its residues modulo both primes, whose product exceeds 2^122, give it
-// exactly in 128 bits. The counts are then divided by their greatest common divisor and
-// checked against the letter counts. Words after the dependent one are not used.
+// A word-balance solution, exact by modular arithmetic. Words are rows of letter
+// counts; a balance is an integer combination of rows that is zero. The first word that
+// depends on the words before it (found by elimination modulo two primes: a dependency
+// modulo both is a true one, as a nonzero minor below 2^113 is no multiple of their
+// product) gives the unique balance of it and those words: by Cramer's rule its counts
+// are the signed minors of their letter matrix on the columns where the earlier words
+// are independent. Each minor is below 20^26 (each row's length is at most 20), so its
+// residues modulo both primes, whose product exceeds 2^122, give it exactly in 128
+// bits. The counts are then divided by their greatest common divisor and checked
+// against the letter counts. Words after the dependent one are not used.
 #include <cstdio>
 #include <cstring>
 

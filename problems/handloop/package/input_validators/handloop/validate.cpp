@@ -10,8 +10,8 @@
 
 namespace {
 
-int c = std::getchar(); // the next character of the input, EOF at its end
-long line = 1;          // the line c stands on
+int c;         // the next character of the input, EOF at its end
+long line = 1; // the line c stands on
 
 // What c is, in words.
 const char *found()
@@ -89,6 +89,7 @@ long number(const char *name, long lo, long hi)
 
 int main()
 {
+    c = std::getchar();
     for (int cases = 0;; cases++) {
         long n = number("the number of people", 0, 500);
         if (n == 0 && cases == 0)

@@ -8,8 +8,8 @@
 
 namespace {
 
-int c = std::getchar(); // the next character of the input, EOF at its end
-long line = 1;          // the line c stands on
+int c;         // the next character of the input, EOF at its end
+long line = 1; // the line c stands on
 
 // What c is, in words.
 const char *found()
@@ -87,6 +87,7 @@ long number(const char *name, long lo, long hi)
 
 int main()
 {
+    c = std::getchar();
     do {
         long total = number("the first pile", 0, 500);
         take(' ', "a space");

@@ -7,8 +7,8 @@
 
 namespace {
 
-int c = std::getchar(); // the next character of the input, EOF at its end
-long line = 1;          // the line c stands on
+int c;         // the next character of the input, EOF at its end
+long line = 1; // the line c stands on
 
 // What c is, in words.
 const char *found()
@@ -86,6 +86,7 @@ long number(const char *name, long lo, long hi)
 
 int main()
 {
+    c = std::getchar();
     do {
         number("n", 1, 5000);
         take('\n', "the end of the line");

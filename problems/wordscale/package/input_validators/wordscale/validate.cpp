@@ -9,8 +9,8 @@
 
 namespace {
 
-int c = std::getchar(); // the next character of the input, EOF at its end
-long line = 1;          // the line c stands on
+int c;         // the next character of the input, EOF at its end
+long line = 1; // the line c stands on
 
 // What c is, in words.
 const char *found()
@@ -101,6 +101,7 @@ void word()
 
 int main()
 {
+    c = std::getchar();
     for (int cases = 0;; cases++) {
         long n = number("the word count", 0, 100);
         if (n == 0 && cases == 0)
