@@ -117,6 +117,11 @@ expect 1 '^right: CORRECT! \(largest time [0-9.]+ s\)$' "$sum" right wrong
 expect 1 '^wrong: Final diff failed\. \(largest time [0-9.]+ s\)$' "$sum" right wrong
 expect 1 '^sample/1 +Final diff failed\.' "$sum" right wrong
 
+# Colour on a terminal only: the verdict CORRECT! in green there, plain text elsewhere.
+script -qec "cd '$work' && '$bin/judge' '$sum' right" "$work/typescript" < /dev/null > /dev/null 2>&1
+check grep -q "$(printf '\033')\[32mCORRECT!" "$work/typescript"
+expect 0 '^sample/1 +CORRECT! +[0-9.]+ s +[0-9.]+ MiB$' "$sum" right
+
 # --keep names the scratch directories and keeps them.
 expect 0 'kept: .*/test\.1 \(answer, stderr, validation\)' "$sum" right --keep
 check test -f "$(ls -d "$work"/tmp/judge.*/test.1/validation | head -n 1)/sum.out"
