@@ -17,8 +17,8 @@
 //
 // As init of a PID namespace it cannot be signalled from inside the namespace, and as a
 // non-dumpable process it cannot be traced or read through /proc; its end kills what is
-// left in the namespace. Given -n instead, it runs outside any sandbox (judge --no-sandbox)
-// and kills the program's process group only.
+// left in the namespace. Given -n instead, it runs outside any sandbox (judge --no-sandbox),
+// without the process limit, and kills the program's process group only.
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -133,7 +133,8 @@ void set_limit(int resource, rlim_t soft, rlim_t hard, int error_pipe)
         setpgid(0, 0);
     rlim_t cpu = (rlim_t)std::ceil(lim.cpu);
     set_limit(RLIMIT_CPU, cpu, cpu + 1, error_pipe);
-    set_limit(RLIMIT_NPROC, lim.procs, lim.procs, error_pipe);
+    if (!lim.no_sandbox) // counted per user: outside a user namespace of its own, all of them
+        set_limit(RLIMIT_NPROC, lim.procs, lim.procs, error_pipe);
     set_limit(RLIMIT_FSIZE, lim.file_size, lim.file_size, error_pipe);
     set_limit(RLIMIT_CORE, 0, 0, error_pipe);
     if (lim.address_space)
