@@ -39,11 +39,13 @@ check() { count=$((count + 1)); "$@" || { failures=$((failures + 1)); echo "FAIL
 options() {
 expect 0 '^usage: judge PROBLEM' --help
 expect 2 '^usage: judge PROBLEM'
-for t in 0 -1 soon '' 1.2.3 . 0.0; do
+for t in 0 -1 soon '' 1.2.3 . 0.0 86401 1e3; do
   expect 2 "-t '$t': the time limit must be a positive number of seconds" "$sum" right -t "$t"
 done
 expect 2 '^judge: -t needs a value' "$sum" right -t
-expect 2 "-m '1.5': the memory limit must be a positive whole number" "$sum" right -m 1.5
+for m in 1.5 0 064 1048577 99999999999999999999; do
+  expect 2 "-m '$m': the memory limit must be a positive whole number" "$sum" right -m "$m"
+done
 expect 2 'unknown option --fast' "$sum" right --fast
 expect 0 '^right: CORRECT!' "$sum" right -t 1.5 -m 128
 }
@@ -56,6 +58,8 @@ mkdir "$work/empty"
 expect 2 'empty/problem.yaml: missing or unreadable: not a problem package$' empty right
 mkdir "$work/badtime" && cp -R "$sum" "$work/badtime/" && echo soon > "$work/badtime/sum/.timelimit"
 expect 2 "badtime/sum/.timelimit: 'soon' is not a positive number of seconds" badtime/sum right
+mkdir "$work/badmemory" && cp -R "$sum" "$work/badmemory/" && sed -i 's/memory: 64/memory: lots/' "$work/badmemory/sum/problem.yaml"
+expect 2 "badmemory/sum/problem.yaml: limits: memory 'lots' is not a positive whole number of megabytes" badmemory/sum right
 mkdir "$work/noanswer" && cp -R "$sum" "$work/noanswer/" && rm "$work/noanswer/sum/data/secret/1-small.ans"
 expect 2 'noanswer/sum/data/secret/1-small.ans: missing or unreadable$' noanswer/sum right
 expect 2 "no readable solution file" "$sum" "$work/nowhere.cpp"
