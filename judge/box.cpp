@@ -2,7 +2,7 @@
 // starts it inside the sandbox, as the init process of the run's own PID namespace.
 //
 //   judge-box -t CPU -w WALL -p PROCS -f BYTES [-a BYTES] [-s BYTES] [-i FILE] [-o FILE]
-//             -- PROGRAM [ARG...]
+//             [-k] -- PROGRAM [ARG...]
 //
 // PROGRAM runs in the current directory with the limits CPU seconds of processor time (each
 // process; the total is judged from the report), PROCS processes, BYTES bytes a written file,
@@ -10,7 +10,9 @@
 // its standard error and environment (without PWD) are judge-box's. Its standard output is judge-box's, or /dev/null with
 // -o, whose FILE (the answer of the file convention) is copied to standard output after the
 // run when it is a regular file. When PROGRAM ends or WALL seconds have passed, every process
-// of the run is killed and reaped. Then one line goes to file descriptor 3:
+// of the run is killed and reaped; with -k the regular files of the current directory are
+// then copied into the directory open on file descriptor 4. Then one line goes to file
+// descriptor 3:
 //
 //   exit=N signal=N cpu_ms=N rss_kb=N wall=0|1 answer=stdout|regular|missing|other
 //   size=N disk_full=0|1 exec_errno=N
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -43,13 +46,13 @@ struct Limits {
     long long procs = 0, file_size = 0, address_space = 0, stack = 0;
     const char *input = "/dev/null";
     const char *answer = nullptr;
-    bool no_sandbox = false;
+    bool no_sandbox = false, keep = false;
 };
 
 [[noreturn]] void usage()
 {
     std::fprintf(stderr, "usage: judge-box -t CPU -w WALL -p PROCS -f BYTES [-a BYTES] [-s BYTES]"
-                         " [-i FILE] [-o FILE] [-n] -- PROGRAM [ARG...]\n");
+                         " [-i FILE] [-o FILE] [-k] [-n] -- PROGRAM [ARG...]\n");
     std::exit(2);
 }
 
@@ -83,8 +86,8 @@ int read_options(int argc, char **argv, Limits &lim)
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; i++) {
         const char *opt = argv[i];
-        if (std::strcmp(opt, "-n") == 0) {
-            lim.no_sandbox = true;
+        if (std::strcmp(opt, "-n") == 0 || std::strcmp(opt, "-k") == 0) {
+            (opt[1] == 'n' ? lim.no_sandbox : lim.keep) = true;
             continue;
         }
         if (opt[0] != '-' || !opt[1] || opt[2] || i + 1 >= argc)
@@ -205,32 +208,70 @@ void kill_run(pid_t child, bool no_sandbox)
     }
 }
 
-// Copies the answer file to standard output when it is a regular file; returns its kind.
-const char *copy_answer(const char *answer, long long &size)
+// Opens a file of the run directory for reading when it is a regular file (no link, no
+// device, no pipe that might never end); returns -1 otherwise, with errno ENOENT when
+// there is no such file.
+int open_regular(const char *name)
 {
-    int fd = open(answer, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? "missing" : "other";
+    int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         close(fd);
-        return "other";
+        errno = EINVAL;
+        return -1;
     }
+    return fd;
+}
+
+// Copies the open file from to the open file to; returns the bytes copied, or -1.
+long long copy(int from, int to)
+{
     static char buf[1 << 16];
+    long long size = 0;
     ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) {
+    while ((n = read(from, buf, sizeof buf)) > 0) {
         for (ssize_t done = 0; done < n;) {
-            ssize_t w = write(1, buf + done, (size_t)(n - done));
+            ssize_t w = write(to, buf + done, (size_t)(n - done));
             if (w < 0)
-                fail("the answer's copy");
+                return -1;
             done += w;
         }
         size += n;
     }
-    if (n < 0)
-        fail(answer);
+    return n < 0 ? -1 : size;
+}
+
+// Copies the answer file to standard output when it is a regular file; returns its kind.
+const char *copy_answer(const char *answer, long long &size)
+{
+    int fd = open_regular(answer);
+    if (fd < 0)
+        return errno == ENOENT ? "missing" : "other";
+    size = copy(fd, 1);
+    if (size < 0)
+        fail("the answer's copy");
     close(fd);
     return "regular";
+}
+
+// Copies the regular files of the run directory into the directory open on descriptor 4,
+// for judge --keep; what cannot be copied is left out.
+void keep_run_directory()
+{
+    DIR *dir = opendir(".");
+    for (struct dirent *e; dir && (e = readdir(dir));) {
+        int from = open_regular(e->d_name);
+        if (from < 0)
+            continue;
+        int to = openat(4, e->d_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (to >= 0) {
+            copy(from, to);
+            close(to);
+        }
+        close(from);
+    }
+    if (dir)
+        closedir(dir);
 }
 
 } // namespace
@@ -248,7 +289,7 @@ int main(int argc, char **argv)
     struct stat st;
     if (fstat(report_fd, &st) != 0)
         fail("the report (file descriptor 3)");
-    if (close_range(report_fd + 1, ~0U, 0) != 0)
+    if (close_range(report_fd + (lim.keep ? 2 : 1), ~0U, 0) != 0)
         fail("close_range");
 
     sigset_t chld;
@@ -286,6 +327,8 @@ int main(int argc, char **argv)
         answer = copy_answer(lim.answer, size);
     else if (fstat(1, &st) == 0)
         size = st.st_size;
+    if (lim.keep)
+        keep_run_directory();
     struct statvfs fs;
     bool disk_full = !lim.no_sandbox && statvfs(".", &fs) == 0 && fs.f_bavail == 0;
 

@@ -127,8 +127,11 @@ check grep -q "$(printf '\033')\[32mCORRECT!" "$work/typescript"
 expect 0 '^sample/1 +CORRECT! +[0-9.]+ s +[0-9.]+ MiB$' "$sum" right
 
 # --keep names the scratch directories and keeps them.
-expect 0 'kept: .*/test\.1 \(answer, stderr, validation\)' "$sum" right --keep
-check test -f "$(ls -d "$work"/tmp/judge.*/test.1/validation | head -n 1)/sum.out"
+expect 0 'kept: .*/test\.1/ \(run/: the run directory.s files; answer; stderr; validation/\)' "$sum" right --keep
+kept=$(ls -d "$work"/tmp/judge.*/test.1 | head -n 1)
+check test -f "$kept/validation/sum.out"
+check test -f "$kept/run/sum.in"
+check test -f "$kept/run/sum.out"
 rm -rf "$work"/tmp/judge.*
 }
 
