@@ -63,6 +63,8 @@ expect 2 "badmemory/sum/problem.yaml: limits: memory 'lots' is not a positive wh
 mkdir "$work/noanswer" && cp -R "$sum" "$work/noanswer/" && rm "$work/noanswer/sum/data/secret/1-small.ans"
 expect 2 'noanswer/sum/data/secret/1-small.ans: missing or unreadable$' noanswer/sum right
 expect 2 "no readable solution file" "$sum" "$work/nowhere.cpp"
+printf '#!/opt/nowhere/interpreter\n' > "$work/foreign" && chmod +x "$work/foreign"
+expect 2 'cannot start foreign in the sandbox \(errno 2\): is its interpreter outside the system directories\?$' "$sum" foreign
 printf 'text\n' > "$work/notes.txt"
 expect 2 'notes.txt: not an executable, nor a source judge compiles' "$sum" notes.txt
 mkdir "$work/crashing" && cp -R "$pairs" "$work/crashing/" &&
@@ -88,6 +90,10 @@ PATH=$work/no-bwrap expect 2 '^judge: bwrap not found: install bubblewrap \(sudo
 PATH=$work/no-bwrap expect 0 'the sandbox is off' "$sum" right --no-sandbox
 PATH=$work/no-bwrap expect 0 '^right: CORRECT!' "$sum" right --no-sandbox
 PATH=$work/no-bwrap expect 1 '^sample/1 +TIME LIMIT EXCEEDED' "$sum" sleeper --no-sandbox -t 0.1
+toolbox failing-bwrap bwrap
+printf '#!/bin/sh\necho "bwrap: No permissions to create a new namespace" >&2\nexit 1\n' > "$work/failing-bwrap/bwrap"
+chmod 755 "$work/failing-bwrap/bwrap" && chmod 711 "$work"  # run as nobody when this is root
+PATH=$work/failing-bwrap expect 2 '^judge: the sandbox does not start: bwrap: No permissions to create a new namespace \(bubblewrap needs user namespaces' "$sum" right
 printf 'int main() {}\n' > "$work/empty.cpp"
 PATH=$work/no-gcc expect 2 '^judge: g\+\+ not found: install it \(sudo apt-get install g\+\+\)$' "$sum" empty.cpp
 }
