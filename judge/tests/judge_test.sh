@@ -73,6 +73,8 @@ expect 2 'output validator .* exited with status 1 on .*sample/1.in \(42 or 43 e
 mkdir "$work/unbuilt" && cp -R "$pairs" "$work/unbuilt/" &&
   printf '#!/bin/sh\nexit 1\n' > "$work/unbuilt/pairs/output_validators/pairs/build"
 expect 2 'output validator .*unbuilt/pairs/output_validators/pairs failed to build: see .*\.log$' unbuilt/pairs pair
+mkdir "$work/unrunnable" && cp -R "$pairs" "$work/unrunnable/" && rm "$work/unrunnable/pairs/output_validators/pairs/build"
+expect 2 'unrunnable/pairs/output_validators/pairs: neither a build script nor an executable run$' unrunnable/pairs pair
 expect 2 'submissions: missing' "$pairs"
 }
 
@@ -119,6 +121,10 @@ expect 0 '^pair: CORRECT!' "$pairs" pair
 built=$(cat "$work"/cache/judging-kit/validators/pairs-*/built-at)
 expect 0 '^pair: CORRECT!' "$pairs" pair
 check test "$(cat "$work"/cache/judging-kit/validators/pairs-*/built-at)" = "$built"
+# A validator without a build script brings its run.
+mkdir "$work/prebuilt" && cp -R "$pairs" "$work/prebuilt/" && (cd "$work/prebuilt/pairs/output_validators/pairs" &&
+  rm build && cp validate.sh run && chmod +x run)
+expect 0 '^pair: CORRECT!' prebuilt/pairs pair
 }
 
 # Several solutions: a summary line each; status 1 when one is not CORRECT! on every test.
