@@ -173,6 +173,7 @@ wait "$job"
 check test $? = 130
 check test -z "$(ls "$work/tmp")"
 check test -z "$(ps -eo args= | grep -e '[j]udge-test-marker')"
+check test -z "$(find /sys/fs/cgroup -maxdepth 5 -name "judge.$job" 2>/dev/null)"
 }
 
 "$section"
