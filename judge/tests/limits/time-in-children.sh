@@ -1,7 +1,8 @@
-# Spreads its work over children, each under the limit, that together pass it.
-# options: -t 0.2
+# Spreads its work over children, each within the wall-clock limit (three times the time
+# limit), that together pass the time limit.
+# options: -t 0.1
 # expect: ^sample/1 +TIME LIMIT EXCEEDED
 # expect: ^time-in-children\.sh: TIME LIMIT EXCEEDED
 read a b < sum.in; echo $((a + b)) > sum.out
-for i in 1 2 3 4; do timeout 0.15 sh -c 'while :; do :; done' & done
+for i in 1 2 3 4; do timeout 0.2 sh -c 'while :; do :; done' & done
 wait
