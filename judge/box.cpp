@@ -6,13 +6,13 @@
 //
 // PROGRAM runs in the current directory with the limits CPU seconds of processor time (each
 // process; the total is judged from the report), PROCS processes, BYTES bytes a written file,
-// -a an address-space limit, -s a stack limit. Its standard input is FILE (-i) or /dev/null,
-// its standard error and environment (without PWD) are judge-box's. Its standard output is judge-box's, or /dev/null with
-// -o, whose FILE (the answer of the file convention) is copied to standard output after the
-// run when it is a regular file. When PROGRAM ends or WALL seconds have passed, every process
-// of the run is killed and reaped; with -k the regular files of the current directory are
-// then copied into the directory open on file descriptor 4. Then one line goes to file
-// descriptor 3:
+// -a an address-space limit, -s a stack limit. Its standard input is FILE (-i) or /dev/null;
+// its standard error and environment (without PWD) are judge-box's. Its standard output is
+// judge-box's, or /dev/null with -o, whose FILE (the answer of the file convention) is
+// copied to standard output after the run when it is a regular file. When PROGRAM ends or
+// WALL seconds have passed, every process of the run is killed and reaped; with -k the
+// regular files of the current directory are then copied into the directory open on file
+// descriptor 4. Then one line goes to file descriptor 3:
 //
 //   exit=N signal=N cpu_ms=N rss_kb=N wall=0|1 answer=stdout|regular|missing|other
 //   size=N disk_full=0|1 exec_errno=N
