@@ -28,3 +28,14 @@ function(kit_e2e_cases program dir)
     endif()
   endforeach()
 endfunction()
+
+# kit_generator(name source... [LIBS lib...]): a test-data generator `name KIND SEED`, which
+# writes one input file to standard output. Built into tools/ of the build tree for the
+# problem packages and the tests; not installed.
+function(kit_generator name)
+  cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
+endfunction()
