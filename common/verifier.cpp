@@ -59,6 +59,15 @@ void check_input_readable()
         judges_fault(in_name, 0, "cannot read: %s", std::strerror(errno ? errno : EIO));
 }
 
+void rewind_input()
+{
+    check_input_readable();
+    if (std::fseek(in, 0, SEEK_SET) != 0)
+        judges_fault(in_name, 0, "cannot be read again from its start: %s",
+                     std::strerror(errno));
+    case_num = 1;
+}
+
 [[noreturn]] static void reject_with(const char *reason, int value)
 {
     close_canonical_copy();

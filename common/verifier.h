@@ -2,6 +2,7 @@
 // one way to reject an answer, and the closing comparison that decides the verdict.
 //
 //   Open("marbles");            // marbles.in, marbles.out, marbles.tmp, marbles.vfy
+//   check_input(...);           // the whole input read once with the case loop's reader
 //   ... case loop: read `in` and `out`, write the canonical copy to `tmp`, Reject(...) ...
 //   Finish();                   // CORRECT!, PRESENTATION ERROR or Final diff failed.
 //
@@ -39,3 +40,22 @@ void Open(const char *base);
 // A read of the judges' input failed for a reason other than its end: a fault on the
 // judges' side. Call where a read of `in` fails.
 void check_input_readable();
+
+// The end of check_input's pass: a read that failed is a fault; then back to the start of
+// `in` (an input that cannot be read again from its start, such as a pipe, is a fault) and
+// case_num is 1 again.
+void rewind_input();
+
+// Reads the judges' whole input before any answer is judged, with the case loop's own
+// reader: read_case() reads the next case as the loop will and returns false where the loop
+// stops. A fault anywhere in what the loop would read is thus reported (by read_case, as a
+// fault on the judges' side) whatever the answer holds. Then rewinds `in` for the case loop;
+// case_num numbers the cases as they are read and is 1 again afterwards.
+// Cost: one pass over the input, storing nothing beyond what read_case stores for a case.
+template <class ReadCase>
+void check_input(ReadCase read_case)
+{
+    while (read_case())
+        case_num++;
+    rewind_input();
+}

@@ -39,6 +39,7 @@ int main()
     Open("marbles");
     int config[3];
     char line[1024];
+    check_input([&] { return read_case(config); });
     while (read_case(config)) {
         solve(config);
         std::fputs("============\n", tmp);

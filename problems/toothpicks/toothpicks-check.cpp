@@ -76,6 +76,7 @@ int main()
     char line[2000];
     char expr[2010];
     int n;
+    check_input([&] { return read_case(&n); });
     while (read_case(&n)) {
         std::fprintf(tmp, "%d toothpicks: ", built_sum[n]);
         if (!std::fgets(line, sizeof line, out))

@@ -1,7 +1,8 @@
 // wordscale-check: judges "wordscale.out" against "wordscale.in". The elimination that the
 // solver runs decides for every case whether the answer must be "no" or "yes"; a yes block
 // must list every word in input order with a side (L, R or N) and a count, and then both
-// sides must hold every letter equally often. Any such balance is accepted.
+// sides must hold every letter equally often, with some word on a side. Any such balance is
+// accepted.
 #include <cstring>
 
 #include "elimination.h"
@@ -24,8 +25,9 @@ bool read_line() { return std::fgets(line, sizeof line, out) != nullptr; }
 
 // Judges word line number i + 1 of a yes block: present, ended by a newline, three fields
 // that convert as "%s %s %d" (the count fitting an int), the word of the input, a side of
-// L, R or N. The line goes to the canonical copy before its side is judged.
-void check_word_line(int i)
+// L, R or N. The line goes to the canonical copy before its side is judged. Returns whether
+// the line places its word: side L or R with a count other than 0.
+bool check_word_line(int i)
 {
     if (!read_line())
         Reject(wrong_line, i + 1);
@@ -43,6 +45,7 @@ void check_word_line(int i)
     ELEM weight = side[0] == 'L' ? times : side[0] == 'R' ? -times : 0;
     for (const char *c = word; *c; c++)
         freq[*c - 'a'] += weight;
+    return weight != 0;
 }
 
 void check_yes(int n)
@@ -52,11 +55,17 @@ void check_yes(int n)
     if (!read_line() || std::strcmp(line, "yes\n") != 0)
         Reject("Case %d: answer should be \"yes\"\n");
     std::fputs("yes\n", tmp);
+    bool placed = false; // some word is on a side
     for (int i = 0; i < n; i++)
-        check_word_line(i);
+        if (check_word_line(i))
+            placed = true;
     for (int c = 0; c < 26; c++)
         if (freq[c] != 0)
             Reject("Case %d: letter '%c' is unbalanced.\n", static_cast<char>('a' + c));
+    // A block that places no word (every side N, or every count 0) leaves every tally at
+    // zero, but it is no balance.
+    if (!placed)
+        Reject("Case %d: no word is on a side.\n");
 }
 
 void check_no()
@@ -72,7 +81,9 @@ int main()
 {
     Open("wordscale");
     int n;
-    while (read_words(in, &n, words, in_name, case_num)) {
+    auto read_case = [&] { return read_words(in, &n, words, in_name, case_num); };
+    check_input(read_case);
+    while (read_case()) {
         count_letters(words, n, A);
         if (fflinsolve(A, b, n, 26) >= 0)
             check_yes(n);
