@@ -77,13 +77,13 @@ bool is_move(int config[3], const number newconfig[3])
 }
 
 // Searches backwards from the goal of total `sum` (divisible by 3) and keeps the least
-// number of moves to the goal of every configuration that can reach it. A move from pile
-// `from` to pile `to` leaves pile `to` even, so the configurations one move before c are,
-// for every even pile `to` of c and every other pile `from`: pile `to` halved and the half
-// given back to pile `from` (the move from there is always allowed). Breadth-first, so
-// each configuration is kept with its least number of moves; the entries are then sorted
-// by state index. Cost: the configurations that reach the goal, six reversed moves each,
-// and sorting them.
+// number of moves to the goal of every configuration that can reach it. A move to pile
+// `to` leaves it even, so the configurations one move before a configuration c are, for
+// every even pile `to` of c and every other pile `from`, c with pile `to` halved and the
+// half given back to pile `from` (the move from there is always allowed; an empty pile
+// `to` gives c itself, the null move). Breadth-first, so each configuration is kept with
+// its least number of moves; the entries are then sorted by state index. Cost: the
+// configurations that reach the goal, six reversed moves each, and sorting them.
 void search_back(int sum)
 {
     assert(0 <= sum && sum <= max_total && sum % 3 == 0 && !searched[sum]);
@@ -98,7 +98,7 @@ void search_back(int sum)
         for (int from = 0; from < 3; from++)
             for (int to = 0; to < 3; to++) {
                 if (from == to || config[to] == 0 || config[to] % 2 != 0)
-                    continue; // a null move leads back to c itself
+                    continue;
                 int half = config[to] / 2;
                 config[to] -= half;
                 config[from] += half;
