@@ -20,11 +20,12 @@ void place(tails *t, int x)
     int w = x / 64;
     std::uint64_t bit = std::uint64_t{1} << (x % 64);
     assert(!(t->bit[w] & bit));
+    // The tails above x: the bits above x's in its word, else those of the next words.
     std::uint64_t above = t->bit[w] & ~(bit - 1);
-    for (int v = w; above == 0 && ++v < words;)
-        above = t->bit[v], w = v;
+    while (above == 0 && w + 1 < words)
+        above = t->bit[++w];
     if (above != 0)
-        t->bit[w] &= ~(above & (~above + 1)); // the lowest bit of `above`: the first tail above x
+        t->bit[w] &= ~(std::uint64_t{1} << __builtin_ctzll(above));
     else
         t->count++;
     t->bit[x / 64] |= bit;
