@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <sys/stat.h>
 
 #include "compare.h"
 #include "fault.h"
+#include "files.h"
 
 std::FILE *in, *out, *tmp, *vfy;
 int case_num = 1;
@@ -14,7 +14,7 @@ const char *in_name, *out_name, *tmp_name, *vfy_name;
 
 namespace {
 
-std::string names[4];
+problem_files names;
 bool out_judged; // the answer under test is a regular file that the comparison may read
 
 bool is_regular(const char *name)
@@ -36,13 +36,11 @@ void close_canonical_copy() { close_written(tmp, tmp_name, 0); }
 
 void Open(const char *base)
 {
-    const char *suffix[4] = {".in", ".out", ".tmp", ".vfy"};
-    for (int i = 0; i < 4; i++)
-        names[i] = std::string(base) + suffix[i];
-    in_name = names[0].c_str();
-    out_name = names[1].c_str();
-    tmp_name = names[2].c_str();
-    vfy_name = names[3].c_str();
+    names = name_files(base);
+    in_name = names.in;
+    out_name = names.out;
+    tmp_name = names.tmp;
+    vfy_name = names.vfy;
 
     in = open_or_fault(in_name, "r");
     // An answer that is missing, or is no regular file (a directory, a device, a pipe that
@@ -53,10 +51,14 @@ void Open(const char *base)
     vfy = open_or_fault(vfy_name, "w");
 }
 
-void check_input_readable()
+void check_input_readable() { check_read(in, in_name, 0); }
+
+bool read_full_line(char *line, int size)
 {
-    if (std::ferror(in))
-        judges_fault(in_name, 0, "cannot read: %s", std::strerror(errno ? errno : EIO));
+    if (!std::fgets(line, size, out))
+        return false;
+    size_t len = std::strlen(line);
+    return len > 0 && line[len - 1] == '\n';
 }
 
 void rewind_input()
@@ -92,8 +94,7 @@ void Finish()
         std::rewind(out);
         std::FILE *canonical = open_or_fault(tmp_name, "r");
         verdict = compare(out, canonical);
-        if (std::ferror(canonical))
-            judges_fault(tmp_name, 0, "cannot read: %s", std::strerror(errno ? errno : EIO));
+        check_read(canonical, tmp_name, 0);
     }
     switch (verdict) {
     case likeness::same: std::fputs("CORRECT!\n", vfy); break;

@@ -41,6 +41,12 @@ void Open(const char *base);
 // judges' side. Call where a read of `in` fails.
 void check_input_readable();
 
+// Reads the next line of the answer under test into line, of `size` bytes, with fgets:
+// false when no line is left, or when the line read does not end in a newline (the last
+// line of a file without one, a line longer than size - 2 characters, or one that holds a
+// NUL byte before its end). Cost: one step a character read.
+bool read_full_line(char *line, int size);
+
 // The end of check_input's pass: a read that failed is a fault; then back to the start of
 // `in` (an input that cannot be read again from its start, such as a pipe, is a fault) and
 // case_num is 1 again.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
+#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -26,27 +29,56 @@ struct Files : ::testing::Test {
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
     }
-    likeness ours(const std::string &a, const std::string &b)
+    likeness compare_files(const std::string &a, const std::string &b)
     {
-        write("a", a);
-        write("b", b);
-        std::FILE *fa = std::fopen((dir + "/a").c_str(), "rb");
-        std::FILE *fb = std::fopen((dir + "/b").c_str(), "rb");
+        std::FILE *fa = std::fopen((dir + "/" + a).c_str(), "rb");
+        std::FILE *fb = std::fopen((dir + "/" + b).c_str(), "rb");
         likeness l = compare(fa, fb);
         std::fclose(fa);
         std::fclose(fb);
         return l;
     }
-    likeness diffs(const std::string &a, const std::string &b)
+    likeness ours(const std::string &a, const std::string &b)
     {
         write("a", a);
         write("b", b);
-        std::string files = dir + "/a " + dir + "/b > /dev/null 2>&1";
-        if (std::system(("diff " + files).c_str()) == 0)
-            return likeness::same;
-        if (std::system(("diff -biw " + files).c_str()) == 0)
-            return likeness::lenient;
-        return likeness::different;
+        return compare_files("a", "b");
+    }
+    // Writes every pair (a[i], b[i]) as the files left/I and right/I.
+    void write_pairs(const std::vector<std::string> &a, const std::vector<std::string> &b)
+    {
+        std::system(("mkdir " + dir + "/left " + dir + "/right").c_str());
+        for (size_t i = 0; i < a.size(); i++) {
+            write(("left/" + std::to_string(i)).c_str(), a[i]);
+            write(("right/" + std::to_string(i)).c_str(), b[i]);
+        }
+    }
+    // The diff utility's judgement of each of the n pairs that write_pairs wrote, from two
+    // runs over their directories (diff -r compares each pair of files as diff does).
+    std::vector<likeness> diffs(size_t n)
+    {
+        std::vector<likeness> got(n, likeness::same);
+        mark_differing("", &got, likeness::lenient);
+        mark_differing("-biw ", &got, likeness::different);
+        return got;
+    }
+    // Runs diff -rq with OPTIONS over the pairs and sets got[i] to `as` for every pair
+    // number i it reports as differing (lines "Files DIR/left/I and DIR/right/I differ").
+    void mark_differing(const char *options, std::vector<likeness> *got, likeness as)
+    {
+        std::string list = dir + "/differing";
+        int status = std::system(("diff -rq " + std::string(options) + dir + "/left " +
+                                  dir + "/right > " + list).c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "diff failed";
+        std::FILE *f = std::fopen(list.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        std::string prefix = "Files " + dir + "/left/";
+        char line[4096];
+        while (std::fgets(line, sizeof line, f)) {
+            ASSERT_EQ(std::strncmp(line, prefix.c_str(), prefix.size()), 0) << line;
+            (*got)[std::atoi(line + prefix.size())] = as;
+        }
+        std::fclose(f);
     }
 };
 
@@ -91,12 +123,20 @@ TEST_F(Files, AgreesWithDiffOnRandomFiles)
         }
         return s;
     };
+    std::vector<std::string> a, b;
     for (int i = 0; i < 3000; i++) {
         std::string base;
         for (int n = rng() % 8; n > 0; n--)
             base += alphabet[rng() % sizeof alphabet];
-        std::string a = random_text(base), b = random_text(base);
-        ASSERT_EQ(ours(a, b), diffs(a, b)) << "files [" << a << "] and [" << b << "]";
+        a.push_back(random_text(base));
+        b.push_back(random_text(base));
+    }
+    write_pairs(a, b);
+    std::vector<likeness> want = diffs(a.size());
+    for (size_t i = 0; i < a.size(); i++) {
+        std::string name = std::to_string(i);
+        ASSERT_EQ(compare_files("left/" + name, "right/" + name), want[i])
+            << "files [" << a[i] << "] and [" << b[i] << "]";
     }
 }
 

@@ -1,11 +1,8 @@
 #include "circle.h"
 
 #include <cassert>
-#include <cerrno>
-#include <cstring>
 
 #include "chains.h"
-#include "fault.h"
 
 std::FILE *in;
 std::FILE *out;
@@ -14,68 +11,41 @@ int graph[max_people + 1][2];
 
 namespace {
 
-int case_no; // the case being read
-
-// Keeps the answers written so far in "handloop.out" before a fault in the input ends
-// the run; a failed write of them is reported in its place.
-void keep_answers()
-{
-    close_written(out, out_name, 0);
-}
-
-// A read error on the input is a fault on the judges' side.
-void check_read()
-{
-    if (std::ferror(in)) {
-        int err = errno ? errno : EIO;
-        keep_answers();
-        judges_fault(in_name, case_no, "cannot read: %s", std::strerror(err));
-    }
-}
+int case_num; // the case being read
 
 } // namespace
 
 int read_case()
 {
-    case_no++;
-    // Numbers are read as long so that one beyond the int range (which "%d" would
-    // silently wrap, 4294967297 to 1) stays out of range; beyond long it saturates.
-    long count;
-    int got = std::fscanf(in, "%ld", &count);
-    check_read();
-    if (got == EOF) {
+    case_num++;
+    number count;
+    input_item got = read_number(in, files.in, case_num, &count);
+    if (got == input_item::end) {
         n = 0;
         return 0;
     }
-    if (got != 1) {
-        keep_answers();
-        judges_fault(in_name, case_no, "the count of people is not a number");
-    }
-    if (count < 0 || count > max_people) {
-        keep_answers();
-        judges_fault(in_name, case_no, "the count of people %ld is outside 0 to %d", count,
+    if (got == input_item::text)
+        judges_fault(files.in, case_num, "the count of people is not a number");
+    if (count < 0 || count > max_people)
+        judges_fault(files.in, case_num, "the count of people %lld is outside 0 to %d", count,
                      max_people);
-    }
     n = static_cast<int>(count);
     if (n == 0)
         return 0;
     for (int i = 1; i <= n; i++) {
-        long hands[2];
-        got = std::fscanf(in, "%ld %ld", &hands[0], &hands[1]);
-        check_read();
-        if (got != 2) {
-            keep_answers();
-            if (got == EOF || std::feof(in))
-                judges_fault(in_name, case_no, "the input ends before the hands of person %d",
+        number hands[2];
+        for (int h = 0; h < 2; h++) {
+            got = read_number(in, files.in, case_num, &hands[h]);
+            if (got == input_item::end || (got == input_item::text && std::feof(in)))
+                judges_fault(files.in, case_num, "the input ends before the hands of person %d",
                              i);
-            judges_fault(in_name, case_no, "the hands of person %d are not two numbers", i);
+            if (got == input_item::text)
+                judges_fault(files.in, case_num, "the hands of person %d are not two numbers", i);
         }
         for (int h = 0; h < 2; h++) {
-            if (hands[h] < 1 || hands[h] > n) {
-                keep_answers();
-                judges_fault(in_name, case_no, "person %d holds the hand of %ld, outside 1 to %d",
-                             i, hands[h], n);
-            }
+            if (hands[h] < 1 || hands[h] > n)
+                judges_fault(files.in, case_num,
+                             "person %d holds the hand of %lld, outside 1 to %d", i, hands[h], n);
             graph[i][h] = static_cast<int>(hands[h]);
         }
     }

@@ -6,11 +6,13 @@
 
 #include <cstdio>
 
+#include "solver.h"
+
 // Most people in a case.
 constexpr int max_people = 500;
 
-constexpr char in_name[] = "handloop.in";
-constexpr char out_name[] = "handloop.out";
+// "handloop.in" and "handloop.out".
+inline constexpr problem_files files = name_files("handloop");
 
 extern std::FILE *in;  // the cases
 extern std::FILE *out; // the answers
@@ -21,8 +23,8 @@ extern int graph[max_people + 1][2];
 // Reads the next case from `in` into n and graph: 1 when a case was read, 0 at the count 0
 // or at the end of the input where a count is due. Input outside the cases' format (text
 // that is not a number, an end inside a case, a count outside 0 to 500, a hand outside
-// 1 to n) or a read error is a fault on the judges' side, raised after the answers written
-// so far have been closed into "handloop.out". Cost: O(n).
+// 1 to n) or a read error is a fault on the judges' side (the answers written so far are
+// kept in "handloop.out": solver.h). Cost: O(n).
 int read_case();
 
 // Walks the held hands from `start` (1 to n), always taking the first-listed hand whose

@@ -4,15 +4,16 @@
 #include <cstdio>
 
 #include "circle.h"
-#include "fault.h"
+#include "solver.h"
 
 int main()
 {
-    in = std::fopen(in_name, "r");
-    out = std::fopen(out_name, "w");
+    in = std::fopen(files.in, "r");
+    out = std::fopen(files.out, "w");
     assert(in && out);
+    keep_answers(out, files.out);
     while (read_case())
         solve_case();
-    close_written(out, out_name, 0);
+    close_written(out, files.out, 0);
     return 0;
 }

@@ -43,7 +43,7 @@ int main()
     while (read_case(config)) {
         solve(config);
         std::fputs("============\n", tmp);
-        if (!std::fgets(line, sizeof line, out) || std::strcmp(line, "============\n") != 0)
+        if (!read_full_line(line, sizeof line) || std::strcmp(line, "============\n") != 0)
             Reject("Case %d: wrong number of moves\n");
         case_num++;
     }

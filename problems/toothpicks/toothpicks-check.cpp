@@ -10,6 +10,9 @@
 
 namespace {
 
+// An answer line is read into this many bytes, its newline and the closing NUL included.
+constexpr int line_size = 2000;
+
 // Value of an expression of unary numbers joined by "+" and "x" (times first), limited to
 // 5001; rejects the answer when an operand is empty or holds anything but strokes.
 // Splits at the first sign, overwriting it, so the text is destroyed. Cost: O(length^2).
@@ -73,16 +76,13 @@ bool read_case(int *n)
 int main()
 {
     Open("toothpicks");
-    char line[2000];
-    char expr[2010];
+    char line[line_size];
+    char expr[line_size]; // the expression, a part of the line
     int n;
     check_input([&] { return read_case(&n); });
     while (read_case(&n)) {
         std::fprintf(tmp, "%d toothpicks: ", built_sum[n]);
-        if (!std::fgets(line, sizeof line, out))
-            Reject("Case %d: wrong output line\n");
-        size_t len = std::strlen(line);
-        if (len == 0 || line[len - 1] != '\n')
+        if (!read_full_line(line, sizeof line))
             Reject("Case %d: wrong output line\n");
         number ans, n2;
         if (parse_answer(line, &ans, expr, &n2) < 3)

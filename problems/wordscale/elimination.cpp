@@ -87,10 +87,10 @@ bool divide_out_gcd(wide *row, int m)
 //   only ever takes in pivot rows, so it is zero outside the columns orig[0..k_r-1] of the
 //   pivot rows so far (`cols`) and its own orig[i]: an update costs the rank, not m.
 template <class T>
-int eliminate(T A[][26], T b[][100], int m, int n)
+int eliminate(T A[][max_cols], T b[][max_rows], int m, int n)
 {
-    assert(1 <= m && m <= 100 && 1 <= n && n <= 26);
-    int orig[100], cols[100], live[26], live_count = 0;
+    assert(1 <= m && m <= max_rows && 1 <= n && n <= max_cols);
+    int orig[max_rows], cols[max_rows], live[max_cols], live_count = 0;
     for (int i = 0; i < m; i++) {
         for (int j = 0; j < m; j++)
             set(&b[i][j], i == j);
@@ -158,15 +158,15 @@ ELEM narrow(const wide &x)
 
 } // namespace
 
-int fflinsolve_fast(ELEM A[][26], ELEM b[][100], int m, int n) { return eliminate(A, b, m, n); }
+int fflinsolve_fast(ELEM A[][max_cols], ELEM b[][max_rows], int m, int n) { return eliminate(A, b, m, n); }
 
-int fflinsolve_wide(wide A[][26], wide b[][100], int m, int n) { return eliminate(A, b, m, n); }
+int fflinsolve_wide(wide A[][max_cols], wide b[][max_rows], int m, int n) { return eliminate(A, b, m, n); }
 
-int fflinsolve(ELEM A[][26], ELEM b[][100], int m, int n)
+int fflinsolve(ELEM A[][max_cols], ELEM b[][max_rows], int m, int n)
 {
-    assert(1 <= m && m <= 100 && 1 <= n && n <= 26);
-    static ELEM A_in[100][26];
-    static wide wide_A[100][26], wide_b[100][100];
+    assert(1 <= m && m <= max_rows && 1 <= n && n <= max_cols);
+    static ELEM A_in[max_rows][max_cols];
+    static wide wide_A[max_rows][max_cols], wide_b[max_rows][max_rows];
     for (int i = 0; i < m; i++)
         for (int j = 0; j < n; j++)
             A_in[i][j] = A[i][j];

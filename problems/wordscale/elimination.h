@@ -14,6 +14,10 @@
 
 using ELEM = std::int64_t;
 
+// Most rows (the words of a case) and columns (the letters a to z) of the matrices.
+constexpr int max_rows = 100;
+constexpr int max_cols = 26;
+
 // Stored in place of a value whose size is 2^63 or more (the exact path's results that do
 // not fit ELEM). No exact value within the 64-bit range compares equal to it except -2^63,
 // which has that size too.
@@ -23,8 +27,8 @@ constexpr ELEM elem_overflow = INT64_MIN;
 // be -2^63. Euclid's algorithm. Cost: O(log of the smaller).
 ELEM gcd(ELEM a, ELEM b);
 
-// Fraction-free elimination of rows 0..m-1, columns 0..n-1 of A (1 <= m <= 100,
-// 1 <= n <= 26), recording every row operation in the m x m block of b, which it sets to
+// Fraction-free elimination of rows 0..m-1, columns 0..n-1 of A (1 <= m <= max_rows,
+// 1 <= n <= max_cols), recording every row operation in the m x m block of b, which it sets to
 // the identity first. Pivot: the first row at or below the next pivot row with a non-zero
 // entry in the column; rows are exchanged to bring it up; every later row i becomes
 // (p x row i - A[i][k_c] x pivot row) / d, d the previous pivot (1 at first).
@@ -36,11 +40,11 @@ ELEM gcd(ELEM a, ELEM b);
 // Cost: O(m^2 + m n + m rank (l + rank)) checked operations, l the columns that are not
 // zero in every row (entries that must stay zero are not updated); about 30 times that
 // when the exact path is taken.
-int fflinsolve(ELEM A[][26], ELEM b[][100], int m, int n);
+int fflinsolve(ELEM A[][max_cols], ELEM b[][max_rows], int m, int n);
 
 // The two paths of fflinsolve, for tests. Both take the matrices as fflinsolve does.
 // The 64-bit path returns ff_overflow when a value would leave the 64-bit range (A and b
 // are then left half done); the wide path never overflows.
 constexpr int ff_overflow = -2;
-int fflinsolve_fast(ELEM A[][26], ELEM b[][100], int m, int n);
-int fflinsolve_wide(wide A[][26], wide b[][100], int m, int n);
+int fflinsolve_fast(ELEM A[][max_cols], ELEM b[][max_rows], int m, int n);
+int fflinsolve_wide(wide A[][max_cols], wide b[][max_rows], int m, int n);

@@ -13,15 +13,15 @@
 namespace {
 
 char words[max_words][max_letters + 1];
-ELEM A[max_words][26];
-ELEM b[max_words][100];
-ELEM freq[26];      // letter tallies of the case: L counts added, R counts subtracted
-char line[1024];    // one line of the answer under test, as fgets reads it
-char word[1024], side[1024];
+ELEM A[max_words][alphabet_size];
+ELEM b[max_words][max_words];
+ELEM freq[alphabet_size]; // letter tallies of the case: L counts added, R counts subtracted
+char line[1024];          // one line of the answer under test, as fgets reads it
+char word[sizeof line], side[sizeof line];
 
 const char wrong_line[] = "Case %d: line %d is wrong\n";
 
-bool read_line() { return std::fgets(line, sizeof line, out) != nullptr; }
+bool read_line() { return read_full_line(line, sizeof line); }
 
 // Judges word line number i + 1 of a yes block: present, ended by a newline, three fields
 // that convert as "%s %s %d" (the count fitting an int), the word of the input, a side of
@@ -30,9 +30,6 @@ bool read_line() { return std::fgets(line, sizeof line, out) != nullptr; }
 bool check_word_line(int i)
 {
     if (!read_line())
-        Reject(wrong_line, i + 1);
-    size_t len = std::strlen(line);
-    if (len == 0 || line[len - 1] != '\n')
         Reject(wrong_line, i + 1);
     const char *s = line;
     number times;
@@ -50,7 +47,7 @@ bool check_word_line(int i)
 
 void check_yes(int n)
 {
-    for (int c = 0; c < 26; c++)
+    for (int c = 0; c < alphabet_size; c++)
         freq[c] = 0;
     if (!read_line() || std::strcmp(line, "yes\n") != 0)
         Reject("Case %d: answer should be \"yes\"\n");
@@ -59,7 +56,7 @@ void check_yes(int n)
     for (int i = 0; i < n; i++)
         if (check_word_line(i))
             placed = true;
-    for (int c = 0; c < 26; c++)
+    for (int c = 0; c < alphabet_size; c++)
         if (freq[c] != 0)
             Reject("Case %d: letter '%c' is unbalanced.\n", static_cast<char>('a' + c));
     // A block that places no word (every side N, or every count 0) leaves every tally at
@@ -85,7 +82,7 @@ int main()
     check_input(read_case);
     while (read_case()) {
         count_letters(words, n, A);
-        if (fflinsolve(A, b, n, 26) >= 0)
+        if (fflinsolve(A, b, n, alphabet_size) >= 0)
             check_yes(n);
         else
             check_no();

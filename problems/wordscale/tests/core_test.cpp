@@ -82,7 +82,7 @@ std::string read_all(const char *text)
     static char words[100][21];
     std::string cases;
     int n;
-    for (int case_no = 1; read_words(f, &n, words, "wordscale.in", case_no); case_no++) {
+    for (int case_num = 1; read_words(f, &n, words, "wordscale.in", case_num); case_num++) {
         cases += std::to_string(n) + ":";
         for (int i = 0; i < n; i++)
             cases += std::string(words[i]) + (i + 1 < n ? "," : ";");
