@@ -1,8 +1,8 @@
-// A contestant's solution to marbles: for every case of "marbles.in", writes to
-// "marbles.out" the start configuration, the configurations after each move of one
-// shortest sequence that makes the three piles equal (none when it cannot be done), and a
-// line of twelve equals signs. Breadth-first search with back links; piles are
-// non-negative with a total of at most 500.
+// A contestant's solution to marbles: for every case of the input, writes the start
+// configuration, the configurations after each move of one shortest sequence that makes
+// the three piles equal (none when it cannot be done), and a line of twelve equals signs.
+// Breadth-first search with back links; piles are non-negative with a total of at most
+// 500.
 #include <cstdio>
 #include <cstring>
 
@@ -58,9 +58,12 @@ void shortest(FILE *f, int a, int b, int total)
 
 int main()
 {
-    FILE *in = std::fopen("marbles.in", "r");
-    FILE *out = std::fopen("marbles.out", "w");
-    if (!in || !out)
+    // In a directory holding "marbles.in", the contest's files; else standard input and output.
+    std::FILE *in = std::fopen("marbles.in", "r");
+    std::FILE *out = in ? std::fopen("marbles.out", "w") : stdout;
+    if (!in)
+        in = stdin;
+    if (!out)
         return 1;
     int p[3];
     while (std::fscanf(in, "%d %d %d", &p[0], &p[1], &p[2]) == 3) {

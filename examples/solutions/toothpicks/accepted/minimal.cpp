@@ -1,7 +1,7 @@
-// A contestant-style solution of toothpicks: reads the numbers of "toothpicks.in" and
-// writes, for each, a minimal expression to "toothpicks.out". Where several splits are
-// minimal it takes the first for some n and the last for others, so the expressions it
-// writes come in different shapes.
+// A contestant-style solution of toothpicks: reads the numbers of the input and writes,
+// for each, an answer line with a minimal expression. Where several splits are minimal it
+// takes the first for some n and the last for others, so the expressions it writes come in
+// different shapes.
 #include <cstdio>
 #include <string>
 
@@ -63,9 +63,12 @@ std::string sum(int n)
 int main()
 {
     build();
+    // In a directory holding "toothpicks.in", the contest's files; else standard input and output.
     std::FILE *in = std::fopen("toothpicks.in", "r");
-    std::FILE *out = std::fopen("toothpicks.out", "w");
-    if (!in || !out)
+    std::FILE *out = in ? std::fopen("toothpicks.out", "w") : stdout;
+    if (!in)
+        in = stdin;
+    if (!out)
         return 1;
     for (int n; std::fscanf(in, "%d", &n) == 1 && n >= 1 && n <= max_n;)
         std::fprintf(out, "%d toothpicks: %s=%d\n", sum_cost[n], sum(n).c_str(), n);

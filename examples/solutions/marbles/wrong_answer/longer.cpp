@@ -61,9 +61,12 @@ void solve(std::FILE *out, const int start[3])
 
 int main()
 {
+    // In a directory holding "marbles.in", the contest's files; else standard input and output.
     std::FILE *in = std::fopen("marbles.in", "r");
-    std::FILE *out = std::fopen("marbles.out", "w");
-    if (!in || !out)
+    std::FILE *out = in ? std::fopen("marbles.out", "w") : stdout;
+    if (!in)
+        in = stdin;
+    if (!out)
         return 1;
     for (int p[3]; std::fscanf(in, "%d %d %d", &p[0], &p[1], &p[2]) == 3;) {
         solve(out, p);

@@ -7,9 +7,12 @@
 
 int main()
 {
+    // In a directory holding "wordscale.in", the contest's files; else standard input and output.
     std::FILE *in = std::fopen("wordscale.in", "r");
-    std::FILE *out = std::fopen("wordscale.out", "w");
-    if (!in || !out)
+    std::FILE *out = in ? std::fopen("wordscale.out", "w") : stdout;
+    if (!in)
+        in = stdin;
+    if (!out)
         return 1;
     static char words[100][21], sorted[100][21];
     int n;

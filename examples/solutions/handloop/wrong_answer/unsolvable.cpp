@@ -1,12 +1,15 @@
-// A wrong hand-circle solution: it reads every case of "handloop.in" and answers each with
+// A wrong hand-circle solution: it reads every case of the input and answers each with
 // "Not solvable.", whatever the hands.
 #include <cstdio>
 
 int main()
 {
+    // In a directory holding "handloop.in", the contest's files; else standard input and output.
     std::FILE *in = std::fopen("handloop.in", "r");
-    std::FILE *out = std::fopen("handloop.out", "w");
-    if (!in || !out)
+    std::FILE *out = in ? std::fopen("handloop.out", "w") : stdout;
+    if (!in)
+        in = stdin;
+    if (!out)
         return 1;
     for (int n; std::fscanf(in, "%d", &n) == 1 && n > 0;) {
         for (int a, b, i = 0; i < n; i++)

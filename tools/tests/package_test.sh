@@ -1,0 +1,34 @@
+#!/bin/sh
+# package_test.sh CONFIG PACKAGES PROBLEM: the export of PROBLEM's package is deterministic
+# (exported again, the tree and the zip equal those in PACKAGES byte for byte), the zip
+# unpacks to the tree (the build scripts executable), and the output validator builds from
+# its own directory with only its build script and judges every sample answer CORRECT!
+# (exit 42).
+set -u
+config=$1 packages=$2 problem=$3
+scratch=$(mktemp -d) || exit 1
+trap 'rm -rf "$scratch"' EXIT
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+sh "$here/export-package" "$config" "$scratch/again" || exit 1
+cmp "$packages/$problem.zip" "$scratch/again/$problem.zip" || { echo "the zip differs"; exit 1; }
+diff -r "$packages/$problem" "$scratch/again/$problem" || { echo "the tree differs"; exit 1; }
+
+mkdir "$scratch/unpacked"
+(cd "$scratch/unpacked" && cmake -E tar xf "$packages/$problem.zip") || exit 1
+diff -r "$packages/$problem" "$scratch/unpacked" || { echo "the zip unpacks to another tree"; exit 1; }
+
+cp -R "$scratch/unpacked/output_validators/$problem" "$scratch/validator"
+[ -x "$scratch/validator/build" ] || { echo "the build script is not executable"; exit 1; }
+(cd / && "$scratch/validator/build") || { echo "the build script failed"; exit 1; }
+[ -x "$scratch/validator/run" ] || { echo "the build script made no executable run"; exit 1; }
+mkdir "$scratch/feedback"
+for in in "$packages/$problem"/data/sample/*.in; do
+  ans=${in%.in}.ans
+  "$scratch/validator/run" "$in" "$ans" "$scratch/feedback" < "$ans"
+  status=$?
+  if [ "$status" != 42 ]; then
+    echo "$ans: exit status $status: $(cat "$scratch/feedback/judgemessage.txt")"
+    exit 1
+  fi
+done
