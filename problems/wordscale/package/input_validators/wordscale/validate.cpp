@@ -91,7 +91,8 @@ void word()
 {
     int letters = 0;
     for (; c >= 'a' && c <= 'z'; advance())
-        letters++;
+        if (letters <= 20)
+            letters++;
     if (letters == 0)
         expected("a word of letters a to z");
     if (letters > 20)
