@@ -1,17 +1,20 @@
 #include "compare.h"
 
+#include <cstring>
 
 namespace {
 
+// Byte for byte, a block of each at a time; a read that fails ends its file there.
 bool identical(std::FILE *a, std::FILE *b)
 {
-    int c;
-    do {
-        c = std::getc(a);
-        if (c != std::getc(b))
+    char x[4096], y[4096];
+    for (;;) {
+        size_t n = std::fread(x, 1, sizeof x, a);
+        if (n != std::fread(y, 1, sizeof y, b) || std::memcmp(x, y, n) != 0)
             return false;
-    } while (c != EOF);
-    return true;
+        if (n < sizeof x)
+            return true;
+    }
 }
 
 // The letters and line ends of a file as `diff -biw` compares them: white space other than

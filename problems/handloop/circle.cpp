@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "monotone.h"
+#include "chains.h"
 
 std::FILE *in;
 std::FILE *out;
@@ -61,7 +61,8 @@ int fill_order(int start, int *order)
     int k = 0;
     int t = start;
     while (k < n) {
-        order[(n + t - start) % n] = k;
+        int places = t - start; // round the circle from `start` to t
+        order[places < 0 ? places + n : places] = k;
         k++;
         used[t] = true;
         if (!used[graph[t][0]])
@@ -84,13 +85,14 @@ void solve_case()
             std::fputs("Not solvable.\n", out);
             return;
         }
-        // The other people in circle order after `fixed`, by the step that reached them.
-        int t = inc_seq(order + 1, n - 1);
-        if (t > len)
-            len = t;
-        t = dec_seq(order + 1, n - 1);
-        if (t > len)
-            len = t;
+        // The other people in circle order after `fixed`, by the step that reached them:
+        // each of the steps 1 to n - 1 once.
+        int up, down;
+        chain_lengths(order + 1, n - 1, &up, &down);
+        if (up > len)
+            len = up;
+        if (down > len)
+            len = down;
     }
     std::fprintf(out, "Knot solvable.\n%d\n", n - len - 1);
 }

@@ -35,5 +35,7 @@ int fill_order(int start, int *order);
 
 // Solves the case held in n and graph and writes its answer to `out`: "Not solvable.\n"
 // when some walk does not reach everybody, else "Knot solvable.\n" and the count of people
-// outside the largest agreeing group. Needs 1 <= n <= 500. Cost: O(n^2 log n).
+// outside the largest agreeing group: for every start, a walk, then the longest chains
+// of the steps in circle order with chain_lengths. Needs 1 <= n <= 500. Cost: O(n^2) word
+// operations.
 void solve_case();

@@ -7,10 +7,12 @@
 #pragma once
 
 // Least number of moves from `start` to the goal, or -1 when the goal cannot be reached.
-// `start`'s total must be divisible by 3. Breadth-first search over the state indexes; the
-// goal is recognised when it is taken from the queue. Uses the process's search tables.
-// Cost: clearing 251001 flags, then at most (total + 1)(total + 2) / 2 configurations
-// expanded, six moves each.
+// `start`'s total must be divisible by 3. The first call for a total searches backwards
+// from its goal, breadth-first, and keeps the distance of every configuration of the total
+// that can reach it (102140 configurations for all totals up to 500 together, in fixed
+// storage); every call then looks its start up among those of its total. Cost: the first
+// call for a total, the configurations that reach its goal, six reversed moves each, and
+// sorting them; every call, a binary search among them.
 int goal_distance(const int start[3]);
 
 // Judges the move lines of a case whose total is divisible by 3: finds d = goal_distance

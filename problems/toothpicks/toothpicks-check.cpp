@@ -75,23 +75,19 @@ bool read_case(int *n)
 
 int main()
 {
-    fill_tables();
-#ifdef __AFL_HAVE_MANUAL_CONTROL
-    __AFL_INIT(); // a fuzzing build forks its runs here, once the tables are built
-#endif
     Open("toothpicks");
     char line[line_size];
     char expr[line_size]; // the expression, a part of the line
     int n;
     check_input([&] { return read_case(&n); });
     while (read_case(&n)) {
-        std::fprintf(tmp, "%d toothpicks: ", best_sum[n]);
+        std::fprintf(tmp, "%d toothpicks: ", built_sum[n]);
         if (!read_full_line(line, sizeof line))
             Reject("Case %d: wrong output line\n");
         number ans, n2;
         if (parse_answer(line, &ans, expr, &n2) < 3)
             Reject("Case %d: wrong output line\n");
-        if (n2 != n || ans != best_sum[n])
+        if (n2 != n || ans != built_sum[n])
             Reject("Case %d: wrong numeric output\n");
         std::fprintf(tmp, "%s=%d\n", expr, n);
         int total = 0;

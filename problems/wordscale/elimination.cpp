@@ -78,17 +78,36 @@ bool divide_out_gcd(wide *row, int m)
 
 // The elimination itself, one text for both element types so that both follow the same
 // pivot rule, exchanges and update formula.
+//
+// Only the entries that can be non-zero are updated; the others are 0 before and after,
+// since (p x 0 - q x 0) / d is 0:
+// - A column that is zero in every row stays zero (row operations mix a column only with
+//   itself) and holds no pivot, so only the other columns, `live`, are visited.
+// - Row i of b starts as the unit row of orig[i] (the row of the input now at place i) and
+//   only ever takes in pivot rows, so it is zero outside the columns orig[0..k_r-1] of the
+//   pivot rows so far (`cols`) and its own orig[i]: an update costs the rank, not m.
 template <class T>
 int eliminate(T A[][max_cols], T b[][max_rows], int m, int n)
 {
     assert(1 <= m && m <= max_rows && 1 <= n && n <= max_cols);
-    for (int i = 0; i < m; i++)
+    int orig[max_rows], cols[max_rows], live[max_cols], live_count = 0;
+    for (int i = 0; i < m; i++) {
         for (int j = 0; j < m; j++)
             set(&b[i][j], i == j);
+        orig[i] = i;
+    }
+    for (int j = 0; j < n; j++) {
+        int i = 0;
+        while (i < m && is_zero(A[i][j]))
+            i++;
+        if (i < m)
+            live[live_count++] = j;
+    }
     T d;
     set(&d, 1);
     int rank = 0, k_r = 0;
-    for (int k_c = 0; k_c < n; k_c++) {
+    for (int l = 0; l < live_count; l++) {
+        const int k_c = live[l];
         int pivot = k_r;
         while (pivot < m && is_zero(A[pivot][k_c]))
             pivot++;
@@ -100,17 +119,25 @@ int eliminate(T A[][max_cols], T b[][max_rows], int m, int n)
                 std::swap(A[pivot][j], A[k_r][j]);
             for (int j = 0; j < m; j++)
                 std::swap(b[pivot][j], b[k_r][j]);
+            std::swap(orig[pivot], orig[k_r]);
         }
+        cols[k_r] = orig[k_r];
         const T p = A[k_r][k_c];
         const auto dv = divisor_of(d);
         for (int i = k_r + 1; i < m; i++) {
             const T q = A[i][k_c];
-            for (int j = k_c + 1; j < n; j++)
+            for (int t = l + 1; t < live_count; t++) {
+                int j = live[t];
                 if (!update(p, A[i][j], q, A[k_r][j], dv, &A[i][j]))
                     return ff_overflow;
-            for (int j = 0; j < m; j++)
+            }
+            for (int c = 0; c <= k_r; c++) {
+                int j = cols[c];
                 if (!update(p, b[i][j], q, b[k_r][j], dv, &b[i][j]))
                     return ff_overflow;
+            }
+            if (!update(p, b[i][orig[i]], q, b[k_r][orig[i]], dv, &b[i][orig[i]]))
+                return ff_overflow;
             set(&A[i][k_c], 0);
         }
         d = p;

@@ -37,7 +37,9 @@ ELEM gcd(ELEM a, ELEM b);
 // is zero, and the coefficients are not all zero and have no common factor.
 // On return A holds the echelon form and b the companion matrix; an entry whose exact value
 // does not fit ELEM reads elem_overflow (a dependency's coefficient can be that large).
-// Cost: O(n m^2) checked operations; about 30 times that when the exact path is taken.
+// Cost: O(m^2 + m n + m rank (l + rank)) checked operations, l the columns that are not
+// zero in every row (entries that must stay zero are not updated); about 30 times that
+// when the exact path is taken.
 int fflinsolve(ELEM A[][max_cols], ELEM b[][max_rows], int m, int n);
 
 // The two paths of fflinsolve, for tests. Both take the matrices as fflinsolve does.

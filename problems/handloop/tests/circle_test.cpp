@@ -1,4 +1,5 @@
 #include "circle.h"
+#include "monotone.h"
 
 #include <algorithm>
 #include <array>
@@ -123,6 +124,94 @@ TEST(Circle, AgreesWithBruteForceOnMutualHands)
         SCOPED_TRACE(::testing::PrintToString(hands));
         ASSERT_EQ(solve(hands), model(hands, cycle_of));
     }
+}
+
+// The direct form of solve_case's answer, the model of the program's walks and chains: the
+// walk from every person with the step array indexed round the circle by remainder, then
+// the longest non-decreasing and non-increasing subsequences by inc_seq and dec_seq.
+int model_walk(int start, int *order)
+{
+    bool used[max_people + 1] = {};
+    int k = 0, t = start;
+    while (k < n) {
+        order[(n + t - start) % n] = k;
+        k++;
+        used[t] = true;
+        if (!used[graph[t][0]])
+            t = graph[t][0];
+        else if (!used[graph[t][1]])
+            t = graph[t][1];
+        else
+            break;
+    }
+    return k;
+}
+
+std::string model_answer(const Hands &hands)
+{
+    load(hands);
+    int order[max_people], len = 0;
+    for (int fixed = 1; fixed <= n; fixed++) {
+        if (model_walk(fixed, order) != n)
+            return "Not solvable.\n";
+        len = std::max({len, inc_seq(order + 1, n - 1), dec_seq(order + 1, n - 1)});
+    }
+    return "Knot solvable.\n" + std::to_string(n - len - 1) + "\n";
+}
+
+// Random cases of every kind, up to 500 people: mutual hands in one cycle or several; a
+// cycle followed by every first-listed hand, the other hand anybody (solvable, not mutual);
+// that with some people's hands swapped, or open chains, where walks may break off; and
+// hands that name anybody.
+TEST(Circle, AgreesWithDirectFormOnRandomCases)
+{
+    std::mt19937 rng(29);
+    auto below = [&rng](int k) { return static_cast<int>(rng() % k); };
+    int solvable[5] = {}, unsolvable[5] = {};
+    for (int round = 0; round < 300; round++) {
+        int size = round % 4 == 0 ? 1 + below(9) : round % 10 == 1 ? max_people : 1 + below(500);
+        int kind = round % 5;
+        std::vector<int> people(size);
+        std::iota(people.begin(), people.end(), 1);
+        std::shuffle(people.begin(), people.end(), rng);
+        Hands hands(size);
+        for (int i = 0; i < size; i++) {
+            int prev = people[(i + size - 1) % size], next = people[(i + 1) % size];
+            int &first = hands[people[i] - 1][0], &second = hands[people[i] - 1][1];
+            if (kind == 0) { // mutual, cut into cycles now and then
+                first = prev, second = next;
+                if (rng() % 2)
+                    std::swap(first, second);
+            } else if (kind == 1 || kind == 2) { // first-listed hands go round one cycle
+                first = next, second = 1 + below(size);
+                if (kind == 2 && rng() % 8 == 0)
+                    std::swap(first, second);
+            } else if (kind == 3) { // an open chain: the ends name their one neighbour twice
+                first = i == 0 ? next : prev, second = i == size - 1 ? prev : next;
+                if (rng() % 2)
+                    std::swap(first, second);
+            } else {
+                first = 1 + below(size), second = 1 + below(size);
+            }
+        }
+        if (kind == 0 && size > 3 && rng() % 3 == 0) { // two cycles: 0..cut-1 and cut..size-1
+            int cut = 1 + below(size - 1);
+            for (int i : {0, cut - 1, cut, size - 1}) {
+                int lo = i < cut ? 0 : cut, hi = i < cut ? cut : size;
+                int len = hi - lo, at = i - lo;
+                int prev = people[lo + (at + len - 1) % len], next = people[lo + (at + 1) % len];
+                hands[people[i] - 1] = {prev, next};
+            }
+        }
+        SCOPED_TRACE(::testing::PrintToString(hands));
+        std::string expected = model_answer(hands);
+        ASSERT_EQ(solve(hands), expected);
+        (expected[0] == 'K' ? solvable : unsolvable)[kind]++;
+    }
+    for (int kind : {0, 1, 2})
+        EXPECT_GT(solvable[kind], 5) << "kind " << kind;
+    for (int kind : {0, 2, 3, 4})
+        EXPECT_GT(unsolvable[kind], 5) << "kind " << kind;
 }
 
 } // namespace

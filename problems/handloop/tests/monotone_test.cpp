@@ -1,6 +1,9 @@
 #include "monotone.h"
 
+#include "chains.h"
+
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -74,6 +77,31 @@ TEST(Monotone, AgreesWithQuadraticProgramme)
         SCOPED_TRACE(::testing::PrintToString(a));
         expect_lengths(a, longest(a, [](int x, int y) { return x <= y; }),
                        longest(a, [](int x, int y) { return x >= y; }));
+    }
+}
+
+// chain_lengths against the direct routines on permutations of 1 to n: every length up to
+// 500, random ones and ones close to sorted either way (long chains, tails across words).
+TEST(ChainLengths, AgreesWithDirectRoutinesOnPermutations)
+{
+    std::mt19937 rng(11);
+    for (int round = 0; round < 2000; round++) {
+        int n = round <= max_chain ? round : static_cast<int>(rng() % (max_chain + 1));
+        std::vector<int> a(n);
+        std::iota(a.begin(), a.end(), 1);
+        if (round % 3 == 2)
+            std::reverse(a.begin(), a.end());
+        // A few swaps keep it nearly sorted, many shuffle it.
+        int swaps = round % 2 == 0 || n < 2 ? 0 : static_cast<int>(rng() % (2 * n));
+        if (round % 5 == 0)
+            std::shuffle(a.begin(), a.end(), rng);
+        for (int k = 0; k < swaps; k++)
+            std::swap(a[rng() % n], a[rng() % n]);
+        SCOPED_TRACE(::testing::PrintToString(a));
+        int up = -1, down = -1;
+        chain_lengths(a.data(), n, &up, &down);
+        ASSERT_EQ(up, inc_seq(a.data(), n));
+        ASSERT_EQ(down, dec_seq(a.data(), n));
     }
 }
 

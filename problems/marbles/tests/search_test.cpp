@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +119,102 @@ TEST(GoalDistance, AgreesWithModelOnRandomStartsUpToTheLargestTotal)
         }
     }
     EXPECT_GT(reachable, 60); // the walks back from the goal of 192, 384 and 480
+}
+
+// The direct form of goal_distance, the model of the kept backward searches: a fresh
+// breadth-first search forwards from the start over the state indexes, the goal recognised
+// when it is taken from the queue.
+int forward_distance(const int start[3])
+{
+    static unsigned char visited[state_count];
+    static int dist[state_count];
+    static int queue[state_count + 1];
+    int sum = start[0] + start[1] + start[2];
+    int config[3] = {start[0], start[1], start[2]};
+    std::memset(visited, 0, sizeof visited);
+    int head = 0, tail = 0;
+    int s = myindex(config);
+    visited[s] = 1;
+    dist[s] = 0;
+    queue[tail++] = s;
+    config[0] = config[1] = config[2] = sum / 3;
+    int goal = myindex(config);
+    while (head != tail) {
+        int i = queue[head++];
+        if (i == goal)
+            break;
+        index2config(i, config, sum);
+        for (int from = 0; from < 3; from++)
+            for (int to = 0; to < 3; to++) {
+                if (from == to || config[from] < config[to])
+                    continue;
+                int howmany = config[to];
+                config[from] -= howmany;
+                config[to] += howmany;
+                int j = myindex(config);
+                if (!visited[j]) {
+                    visited[j] = 1;
+                    queue[tail++] = j;
+                    dist[j] = dist[i] + 1;
+                }
+                config[from] += howmany;
+                config[to] -= howmany;
+            }
+    }
+    return visited[goal] ? dist[goal] : -1;
+}
+
+// Random starts of every kind, each total divisible by 3 from 0 to 498: any start (nearly
+// always unreachable), starts walked back from the goal (reachable), and starts with an
+// empty pile or two equal piles; the totals in random order, so that the kept searches
+// run in any order and later cases of a total find their search kept.
+TEST(GoalDistance, AgreesWithForwardSearchOnRandomStarts)
+{
+    std::mt19937 rng(13);
+    auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    int kinds[4] = {0, 0, 0, 0};
+    for (int n = 0; n < 800; n++) {
+        int kind = n % 4;
+        // Walks back from goals of multiples of 16 leave it farthest.
+        int total = kind == 1 && n % 8 == 1 ? 48 * (1 + below(10)) : 3 * below(167);
+        int start[3];
+        if (kind == 0) {
+            start[0] = below(total + 1);
+            start[1] = below(total - start[0] + 1);
+        } else if (kind == 1) {
+            start[0] = start[1] = total / 3;
+            for (int steps = below(16); steps > 0; steps--) {
+                start[2] = total - start[0] - start[1];
+                int to = below(3), from = (to + 1 + below(2)) % 3;
+                if (start[to] % 2 == 0) {
+                    start[from] += start[to] / 2;
+                    start[to] /= 2;
+                }
+            }
+        } else if (kind == 2) {
+            start[0] = 0;
+            start[1] = below(total + 1);
+        } else {
+            start[0] = start[1] = below(total / 2 + 1);
+        }
+        start[2] = total - start[0] - start[1];
+        int d = goal_distance(start);
+        ASSERT_EQ(d, forward_distance(start)) << start[0] << " " << start[1] << " " << start[2];
+        kinds[kind] += d > 0;
+    }
+    EXPECT_GT(kinds[1], 100); // most walks back from the goal leave it
+}
+
+// One search for every total keeps every configuration that can reach its goal, and the
+// kept table holds them all.
+TEST(GoalDistance, EveryTotalSearched)
+{
+    for (int total = 0; total <= max_total; total += 3) {
+        const int goal[3] = {total / 3, total / 3, total / 3};
+        ASSERT_EQ(goal_distance(goal), 0);
+    }
+    const int c[3] = {5, 7, 12};
+    EXPECT_EQ(goal_distance(c), 3);
 }
 
 TEST(StateIndex, DistinctAndInvertibleForEveryConfigurationOfATotal)

@@ -49,4 +49,11 @@ TEST_F(Tables, Facts)
     EXPECT_EQ(times, 1);
 }
 
+// The table that toothpicks-check reads is the one fill_tables builds, entry for entry.
+TEST_F(Tables, BuiltTableIsFillTables)
+{
+    for (int n = 0; n <= max_n; n++)
+        ASSERT_EQ(built_sum[n], best_sum[n]) << "n = " << n;
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // Random word cases, small and full alphabets, up to 100 words, short and long words. For
-// each: the 64-bit path agrees with the wide path wherever it does not overflow, fflinsolve
+// each: the wide path gives the direct form's results (every entry of b updated), the
+// 64-bit path agrees with the wide path wherever it does not overflow, fflinsolve
 // returns the wide path's results, the dependency recombines the letter-count rows to zero
 // and has no common factor, and the yes/no decision and the rank agree with the rank
 // computed modulo large primes.
@@ -54,6 +55,57 @@ int rank_modulo(int m, std::uint64_t p)
     return rank;
 }
 
+// The direct form of the elimination, the model of its paths: the same pivot rule,
+// exchanges and update formula, with every entry of the m x m block of b updated, in exact
+// wide arithmetic.
+wide model_A[100][26], model_b[100][100];
+int model_eliminate(int m, int n)
+{
+    for (int i = 0; i < m; i++) {
+        for (int c = 0; c < n; c++)
+            model_A[i][c] = to_wide(A_in[i][c]);
+        for (int j = 0; j < m; j++)
+            model_b[i][j] = to_wide(i == j);
+    }
+    wide d = to_wide(1);
+    int rank = 0, k_r = 0;
+    for (int k_c = 0; k_c < n; k_c++) {
+        int pivot = k_r;
+        while (pivot < m && is_zero(model_A[pivot][k_c]))
+            pivot++;
+        if (pivot == m)
+            continue;
+        rank++;
+        if (pivot != k_r) {
+            for (int j = k_c; j < n; j++)
+                std::swap(model_A[pivot][j], model_A[k_r][j]);
+            for (int j = 0; j < m; j++)
+                std::swap(model_b[pivot][j], model_b[k_r][j]);
+        }
+        wide p = model_A[k_r][k_c];
+        exact_divisor dv = make_divisor(d);
+        for (int i = k_r + 1; i < m; i++) {
+            wide q = model_A[i][k_c];
+            for (int j = k_c + 1; j < n; j++)
+                model_A[i][j] = div_exact(sub(mul(p, model_A[i][j]), mul(q, model_A[k_r][j])), dv);
+            for (int j = 0; j < m; j++)
+                model_b[i][j] = div_exact(sub(mul(p, model_b[i][j]), mul(q, model_b[k_r][j])), dv);
+            model_A[i][k_c] = to_wide(0);
+        }
+        d = p;
+        k_r++;
+    }
+    if (rank == m)
+        return -1;
+    wide g = to_wide(0);
+    for (int k = 0; k < m; k++)
+        g = gcd(g, model_b[rank][k]);
+    exact_divisor dv = make_divisor(g);
+    for (int k = 0; k < m; k++)
+        model_b[rank][k] = div_exact(model_b[rank][k], dv);
+    return rank;
+}
+
 // A random case: returns its word count and fills words and A_in.
 int random_case(std::mt19937_64 &rng)
 {
@@ -79,6 +131,15 @@ void check_case(int m, int *overflows)
         for (int c = 0; c < 26; c++)
             wide_A[i][c] = to_wide(A_in[i][c]);
     const int rank = fflinsolve_wide(wide_A, wide_b, m, 26);
+
+    // The wide path is the direct form, entry for entry.
+    ASSERT_EQ(rank, model_eliminate(m, 26));
+    for (int i = 0; i < m; i++) {
+        for (int c = 0; c < 26; c++)
+            ASSERT_EQ(wide_A[i][c], model_A[i][c]);
+        for (int j = 0; j < m; j++)
+            ASSERT_EQ(wide_b[i][j], model_b[i][j]) << i << " " << j;
+    }
 
     // The decision and the rank against ranks modulo three large primes.
     const std::uint64_t primes[] = {2305843009213693951ull, 4611686018427387847ull, 1000000007};

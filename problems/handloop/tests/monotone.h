@@ -1,6 +1,8 @@
 // Longest monotone subsequences of a sequence of at most 500 ints: the length of the
 // longest chain that can be picked out of the sequence, the picked elements keeping their
 // order in it. Equal values extend a chain. Neither routine keeps state or changes A.
+// The direct forms that handloop's walks were measured with, kept as the model of
+// chain_lengths (chains.h) and of the answers.
 #pragma once
 
 // Most elements a sequence may have.
