@@ -172,6 +172,13 @@ kill -INT "$job"
 wait "$job"
 check test $? = 130
 check test -z "$(ls "$work/tmp")"
+# Without cgroups to wait on (an ordinary user), judge may end before the sandbox's
+# processes, killed with it, are gone: they get a moment.
+tries=0
+while ps -eo args= | grep -q -e '[j]udge-test-marker' && [ "$tries" -lt 20 ]; do
+  sleep 0.1
+  tries=$((tries + 1))
+done
 check test -z "$(ps -eo args= | grep -e '[j]udge-test-marker')"
 check test -z "$(find /sys/fs/cgroup -maxdepth 5 -name "judge.$job" 2>/dev/null)"
 }
