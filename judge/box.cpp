@@ -19,8 +19,9 @@
 //
 // As init of a PID namespace it cannot be signalled from inside the namespace, and as a
 // non-dumpable process it cannot be traced or read through /proc; its end kills what is
-// left in the namespace. Given -n instead, it runs outside any sandbox (judge --no-sandbox),
-// without the process limit, and kills the program's process group only.
+// left in the namespace. The run gets a session keyring of its own, not the caller's.
+// Given -n instead, it runs outside any sandbox (judge --no-sandbox), without the process
+// limit, and kills the program's process group only.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -32,10 +33,12 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/keyctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -295,6 +298,12 @@ int main(int argc, char **argv)
     }
     if (!lim.no_sandbox && prctl(PR_SET_DUMPABLE, 0) != 0)
         fail("prctl");
+    // The run gets a session keyring of its own: the caller's, which it would inherit, holds
+    // the caller's keys and would keep what the run adds. Where keyrings are missing or
+    // forbidden (ENOSYS, EPERM), they are for the run too.
+    if (!lim.no_sandbox && syscall(SYS_keyctl, KEYCTL_JOIN_SESSION_KEYRING, nullptr) < 0 &&
+        errno != ENOSYS && errno != EPERM)
+        fail("a session keyring of the run's own");
     struct stat st;
     if (fstat(report_fd, &st) != 0)
         fail("the report (file descriptor 3)");
