@@ -46,6 +46,7 @@ endfunction()
 # package's validator, built by its own build script, accepts every .in of the package.
 function(kit_input_validator problem)
   add_executable(${problem}-validate package/input_validators/${problem}/validate.cpp)
+  target_include_directories(${problem}-validate PRIVATE ${PROJECT_SOURCE_DIR}/common)
   set_target_properties(${problem}-validate PROPERTIES
                         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
   add_test(NAME ${problem}/input-validator-table
@@ -150,6 +151,7 @@ function(kit_packages)
     set(static ${PROJECT_SOURCE_DIR}/problems/${problem}/package)
     set(solutions ${PROJECT_SOURCE_DIR}/examples/solutions/${problem})
     set(validator ${PROJECT_SOURCE_DIR}/common/output_validator.cpp)
+    set(input_reader ${PROJECT_SOURCE_DIR}/common/canonical_reader.h)
     if(arg_VERIFIER)
       kit_collect_sources(${arg_VERIFIER} kit_sources include_dirs)
       set(verifier $<TARGET_FILE:${arg_VERIFIER}>)
@@ -171,6 +173,7 @@ function(kit_packages)
     file(GENERATE OUTPUT ${config} CONTENT "problem='${problem}'
 static='${static}'
 validator='${validator}'
+input_reader='${input_reader}'
 kit_sources='${kit_sources_line}'
 include_dirs='${include_dirs_line}'
 sample='${sample_line}'
@@ -186,7 +189,7 @@ packages='${packages_dir}'
       OUTPUT ${packages_dir}/${problem}.zip
       COMMAND sh ${PROJECT_SOURCE_DIR}/tools/export-package ${config}
       DEPENDS ${PROJECT_SOURCE_DIR}/tools/export-package ${config} ${static_files} ${sample}
-              ${submissions} ${validator} ${kit_source_files} ${problem}-gen ${arg_ANSWERS}
+              ${submissions} ${validator} ${input_reader} ${kit_source_files} ${problem}-gen ${arg_ANSWERS}
               ${arg_VERIFIER} store-zip
       COMMENT "Exporting the problem package ${problem}"
       VERBATIM)

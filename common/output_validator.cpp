@@ -14,6 +14,9 @@
 //       failed."), or PRESENTATION ERROR (the message);
 //   1   a fault on the judges' side or of the validator itself (the verifier's diagnostic,
 //       or what went wrong, on standard error and as the message): a judging error.
+// With KIT_VERIFIER, the verifier's canonical copy BASE.tmp, when it wrote one, is also left
+// in FEEDBACK_DIR/canonical.txt, for the judges to compare the team output with; judging
+// systems read only their own files there (judgemessage.txt and the like).
 // Other flags are ignored. JUDGE_ANSWER is read only without KIT_VERIFIER, INPUT only with
 // it (without, it must still be readable).
 #include <cerrno>
@@ -37,12 +40,12 @@ namespace {
 
 const int accepted = 42, rejected = 43, judging_error = 1;
 
-std::string message_name; // FEEDBACK_DIR/judgemessage.txt
+std::string feedback; // FEEDBACK_DIR
 
 // Writes the message for the judges, followed by a newline, to judgemessage.txt.
 void tell(const std::string &message)
 {
-    if (std::FILE *f = std::fopen(message_name.c_str(), "w")) {
+    if (std::FILE *f = std::fopen((feedback + "/judgemessage.txt").c_str(), "w")) {
         std::fprintf(f, "%s\n", message.c_str());
         std::fclose(f);
     }
@@ -186,6 +189,10 @@ int run_verifier(const std::string &verifier, const std::string &dir,
     std::fclose(in);
     copy_to(stdin, scratch_files[1], "the team output");
     int status = run_verifier(verifier, scratch, scratch_files[4]);
+    if (std::FILE *canonical = std::fopen(scratch_files[2].c_str(), "r")) {
+        copy_to(canonical, feedback + "/canonical.txt", "the canonical copy");
+        std::fclose(canonical);
+    }
     std::string second, first = read_lines(scratch_files[3], 2, &second);
     std::string diagnostic = read_lines(scratch_files[4], 1);
     remove_scratch();
@@ -248,7 +255,7 @@ int main(int argc, char **argv)
                    stderr);
         return judging_error;
     }
-    message_name = std::string(argv[3]) + "/judgemessage.txt";
+    feedback = argv[3];
     bool accept_pe = false;
     for (int i = 4; i < argc; i++)
         if (std::strcmp(argv[i], "accept_presentation_error") == 0)

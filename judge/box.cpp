@@ -19,9 +19,12 @@
 //
 // As init of a PID namespace it cannot be signalled from inside the namespace, and as a
 // non-dumpable process it cannot be traced or read through /proc; its end kills what is
-// left in the namespace. Given -n instead, it runs outside any sandbox (judge --no-sandbox),
-// without the process limit, and kills the program's process group only.
+// left in the namespace. The run gets a session keyring of its own, not the caller's.
+// Given -n instead, it runs outside any sandbox (judge --no-sandbox), without the process
+// limit, and kills the program's process group only.
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -30,10 +33,12 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/keyctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -223,13 +228,16 @@ int open_regular(const char *name)
     return fd;
 }
 
-// Copies the open file from to the open file to; returns the bytes copied, or -1.
-long long copy(int from, int to)
+// Copies the open file from to the open file to, at most max bytes of it; returns the bytes
+// copied, or -1.
+long long copy(int from, int to, long long max)
 {
     static char buf[1 << 16];
     long long size = 0;
-    ssize_t n;
-    while ((n = read(from, buf, sizeof buf)) > 0) {
+    while (size < max) {
+        ssize_t n = read(from, buf, (size_t)std::min<long long>((long long)sizeof buf, max - size));
+        if (n <= 0)
+            return n < 0 ? -1 : size;
         for (ssize_t done = 0; done < n;) {
             ssize_t w = write(to, buf + done, (size_t)(n - done));
             if (w < 0)
@@ -238,7 +246,7 @@ long long copy(int from, int to)
         }
         size += n;
     }
-    return n < 0 ? -1 : size;
+    return size;
 }
 
 // Copies the answer file to standard output when it is a regular file; returns its kind.
@@ -247,7 +255,7 @@ const char *copy_answer(const char *answer, long long &size)
     int fd = open_regular(answer);
     if (fd < 0)
         return errno == ENOENT ? "missing" : "other";
-    size = copy(fd, 1);
+    size = copy(fd, 1, LLONG_MAX); // at most the file size limit
     if (size < 0)
         fail("the answer's copy");
     close(fd);
@@ -255,17 +263,21 @@ const char *copy_answer(const char *answer, long long &size)
 }
 
 // Copies the regular files of the run directory into the directory open on descriptor 4,
-// for judge --keep; what cannot be copied is left out.
+// for judge --keep; what cannot be copied is left out. The copies take at most the room the
+// run directory has, each file at least a block of it: sparse files, which take none there,
+// are copied in full only within it.
 void keep_run_directory()
 {
+    struct statvfs fs;
+    long long room = statvfs(".", &fs) == 0 ? (long long)fs.f_blocks * (long long)fs.f_frsize : 0;
     DIR *dir = opendir(".");
-    for (struct dirent *e; dir && (e = readdir(dir));) {
+    for (struct dirent *e; dir && room > 0 && (e = readdir(dir));) {
         int from = open_regular(e->d_name);
         if (from < 0)
             continue;
         int to = openat(4, e->d_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (to >= 0) {
-            copy(from, to);
+            room -= std::max(copy(from, to, room), (long long)fs.f_frsize);
             close(to);
         }
         close(from);
@@ -286,6 +298,12 @@ int main(int argc, char **argv)
     }
     if (!lim.no_sandbox && prctl(PR_SET_DUMPABLE, 0) != 0)
         fail("prctl");
+    // The run gets a session keyring of its own: the caller's, which it would inherit, holds
+    // the caller's keys and would keep what the run adds. Where keyrings are missing or
+    // forbidden (ENOSYS, EPERM), they are for the run too.
+    if (!lim.no_sandbox && syscall(SYS_keyctl, KEYCTL_JOIN_SESSION_KEYRING, nullptr) < 0 &&
+        errno != ENOSYS && errno != EPERM)
+        fail("a session keyring of the run's own");
     struct stat st;
     if (fstat(report_fd, &st) != 0)
         fail("the report (file descriptor 3)");

@@ -23,7 +23,7 @@ complain() { echo "$*"; failures=$((failures + 1)); }
 check() {
   what=$1 want=$2 message=$3
   shift 3
-  rm -f "$scratch/feedback/judgemessage.txt"
+  rm -f "$scratch/feedback/judgemessage.txt" "$scratch/feedback/canonical.txt"
   (cd "$scratch/cwd" && TMPDIR=$scratch/tmp "$run" "$1" "$2" "$scratch/feedback" ${4:-} \
      < "$3" > "$scratch/stdout" 2> "$scratch/stderr")
   status=$?
@@ -40,6 +40,13 @@ check() {
 
 in=$package/data/sample/1.in ans=$package/data/sample/1.ans
 check correct 42 '^CORRECT!$' "$in" "$ans" "$ans"
+# The verifier's canonical copy, which for a right answer is the answer, is left beside the
+# message; without a verifier there is none.
+if [ -n "$cases" ]; then
+  cmp -s "$scratch/feedback/canonical.txt" "$ans" || complain "correct: canonical.txt is not the canonical copy"
+else
+  [ -e "$scratch/feedback/canonical.txt" ] && complain "correct: a canonical.txt without a verifier"
+fi
 
 if [ -n "$cases" ]; then
   for case in "$cases"/*/; do

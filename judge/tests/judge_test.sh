@@ -19,7 +19,10 @@ solution right 'read a b < sum.in; echo $((a + b)) > sum.out'
 solution wrong 'echo 0 > sum.out'
 solution right-stdio 'read a b; echo $((a + b))'
 solution pair 'read n < pairs.in; echo "1 $((n - 1))" > pairs.out'
-solution sleeper 'sh -c "sleep 30" judge-test-marker-$$'
+# The sleeper's child is marked with the work directory's random name, so that no other
+# run of these tests on the machine is mistaken for one that this run left behind.
+marker=judge-test-marker-${work##*/}
+solution sleeper "sh -c 'sleep 30' $marker"
 
 # expect STATUS PATTERN ARG...: runs judge from the work directory and checks its exit
 # status and that a line of its output (standard output and error) matches PATTERN.
@@ -172,14 +175,7 @@ kill -INT "$job"
 wait "$job"
 check test $? = 130
 check test -z "$(ls "$work/tmp")"
-# Without cgroups to wait on (an ordinary user), judge may end before the sandbox's
-# processes, killed with it, are gone: they get a moment.
-tries=0
-while ps -eo args= | grep -q -e '[j]udge-test-marker' && [ "$tries" -lt 20 ]; do
-  sleep 0.1
-  tries=$((tries + 1))
-done
-check test -z "$(ps -eo args= | grep -e '[j]udge-test-marker')"
+check test -z "$(ps -eo args= | grep -e "[j]${marker#j}")"
 check test -z "$(find /sys/fs/cgroup -maxdepth 5 -name "judge.$job" 2>/dev/null)"
 }
 
