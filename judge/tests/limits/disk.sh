@@ -1,5 +1,7 @@
 # Fills its run directory with files, each under the output limit, then writes the right
-# answer: the run directory at its size limit is OUTPUT LIMIT EXCEEDED.
+# answer: the run directory at its size limit is OUTPUT LIMIT EXCEEDED. The time limit of 2 s
+# leaves the size limit the only one it can reach.
+# options: -t 2
 # expect: ^sample/1 +OUTPUT LIMIT EXCEEDED
 # expect: ^disk\.sh: OUTPUT LIMIT EXCEEDED
 i=0

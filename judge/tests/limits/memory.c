@@ -1,6 +1,8 @@
 // Fills 256 MiB, four times the package's memory limit. The memory controller stops it as
 // MEMORY LIMIT EXCEEDED; without one (as an ordinary user) the address-space limit makes its
-// allocation fail, and it ends with status 3, a RUN ERROR.
+// allocation fail, and it ends with status 3, a RUN ERROR. The time limit of 2 s leaves the
+// memory limit the only one it can reach.
+// options: -t 2
 // expect: ^sample/1 +MEMORY LIMIT EXCEEDED
 // expect: ^memory\.c: MEMORY LIMIT EXCEEDED
 // expect-unprivileged: ^sample/1 +RUN ERROR: exit status 3 .* [0-9.]+ MiB$

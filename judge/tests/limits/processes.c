@@ -1,4 +1,7 @@
 // Starts children until the process limit (64) refuses one, and then ends with status 3.
+// Its time limit of 2 s leaves the process limit the only one it can reach, however loaded
+// the machine.
+// options: -t 2
 // expect: ^sample/1 +RUN ERROR: exit status 3
 // expect: ^processes\.c: RUN ERROR: exit status 3
 #include <unistd.h>
