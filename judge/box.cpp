@@ -172,12 +172,10 @@ double now()
 }
 
 // Waits for the program to end, reaping whatever else ends meanwhile (as init, every
-// orphan of the run); returns false when WALL seconds passed first.
-bool wait_program(pid_t child, double wall, int &status)
+// orphan of the run); returns false when WALL seconds passed first. SIGCHLD, in the set
+// chld, is blocked.
+bool wait_program(pid_t child, double wall, const sigset_t &chld, int &status)
 {
-    sigset_t chld;
-    sigemptyset(&chld);
-    sigaddset(&chld, SIGCHLD);
     double deadline = now() + wall;
     for (;;) {
         pid_t pid;
@@ -326,7 +324,7 @@ int main(int argc, char **argv)
     close(error_pipe[1]);
 
     int status = 0;
-    bool in_time = wait_program(child, lim.wall, status);
+    bool in_time = wait_program(child, lim.wall, chld, status);
     kill_run(child, lim.no_sandbox);
     if (!lim.no_sandbox)
         prctl(PR_SET_DUMPABLE, 1);
