@@ -119,8 +119,8 @@ int read_options(int argc, char **argv, Limits &lim)
 [[noreturn]] void child_fail(int error_pipe)
 {
     int e = errno;
-    if (write(error_pipe, &e, sizeof e) < 0)
-        _exit(127);
+    ssize_t sent = write(error_pipe, &e, sizeof e); // a failure here has nowhere to go
+    (void)sent;
     _exit(127);
 }
 
