@@ -1,0 +1,117 @@
+// The sandbox of judge: a Box is one bubblewrap sandbox with judge-box as its init process,
+// started once per program (a solution, or one compile or validator build) and sent its
+// runs one by one over a socket. Every run gets a fresh run directory of its own (a tmpfs
+// of the run's room), only the files the run is given, its limits, and its own accounting;
+// when it ends every process of it is killed, the run directory is gone, and the answer,
+// standard error and report come back. Nothing survives from one run to the next.
+//
+// Where judge may create cgroups (root with cgroup v1, or a delegated cgroup v2), a Box has
+// a cgroup of its own for memory, processes and CPU time, whose peak is reset between runs.
+// Elsewhere (an ordinary user) a solution's run is held to one process (threads allowed),
+// whose CPU time its rusage counts whole, and its memory is its address space.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace judge {
+
+// The limits of one run.
+struct Limits {
+    double cpu_seconds = 10;         // CPU time of all the run's processes together
+    double wall_seconds = 30;        // wall-clock time from the start of the run
+    long long memory_bytes = 2048LL << 20;
+    long long output_bytes = 8LL << 20;  // standard output, standard error, each file written
+    long long disk_bytes = 9LL << 20;    // the run directory's room
+    int processes = 64;              // processes and threads
+};
+
+// What a Box is for: a solution's runs, or a build (a compile, a validator's build script),
+// which may start processes, writes its outputs in the run directory, and gets TMPDIR there.
+enum class Purpose { solution, build };
+
+struct BoxConfig {
+    Purpose purpose = Purpose::solution;
+    bool sandbox = true;                 // false: judge --no-sandbox (no bubblewrap)
+    std::vector<std::string> command;    // the program and its arguments, as the sandbox sees them
+    std::string program_dir;             // host directory bound read-only at /judge/program
+                                         // (the compiled solution, or what it runs), or ""
+    std::vector<std::string> binds;      // host directories bound read-only at the same path,
+                                         // beyond the system's (a language's, the package's
+                                         // for a validator build)
+    std::vector<std::string> masks;      // host paths hidden inside bound directories (the
+                                         // kit's and the package's own)
+    std::vector<std::string> env;        // NAME=VALUE beyond PATH and HOME
+    int cpu = -1;                        // the core the box's runs are pinned to, or -1
+};
+
+// One run. The descriptors are judge's; the Box copies from and to them and never hands
+// one to the run.
+struct RunRequest {
+    Limits limits;
+    int input_fd = -1;                   // the test's input, or -1 for none
+    std::string input_name;              // its name in the run directory; "" makes it
+                                         // standard input instead (not in the run directory)
+    std::vector<std::pair<std::string, int>> files;  // further files copied into the run
+                                         // directory: (name, descriptor); a name may hold '/'
+    std::string answer_name;             // "" : the answer is standard output; else the
+                                         // file of that name in the run directory
+    int answer_fd = -1;                  // receives the answer, at most output_bytes + 1 bytes
+    int stderr_fd = -1;                  // receives standard error, at most output_bytes + 1
+    int stdin_pipe = -1, stdout_pipe = -1;  // interactive: the run's standard input and
+                                         // output are these (answer_fd unused)
+    int collect_dir_fd = -1;             // after the run, the run directory's regular files
+                                         // (recursively, within its room) are copied into
+                                         // this directory: a build's outputs, --keep
+};
+
+enum class Answer { stdout_stream, regular, missing, other };
+
+struct RunReport {
+    bool ok = false;               // false: the box failed (a judges' fault), see error
+    std::string error;
+    int exit_status = 0;           // when it exited
+    int signal = 0;                // when a signal ended it
+    long long cpu_ms = 0;          // of all its processes, reaped or not
+    long long wall_ms = 0;
+    long long peak_bytes = 0;      // peak memory of the run (the memory controller's, else
+                                   // the largest process's)
+    bool wall_exceeded = false;    // killed at the wall-clock limit
+    bool memory_exceeded = false;  // the memory controller stopped it
+    bool output_exceeded = false;  // an output passed output_bytes, or the room was full
+    bool process_refused = false;  // it tried to start a process where only one may run
+    Answer answer = Answer::stdout_stream;
+    long long answer_bytes = 0;
+    int exec_errno = 0;            // the program could not be started (errno), else 0
+};
+
+// How a Box accounts, for judge -v and the README.
+struct Accounting {
+    bool cgroups = false;          // memory, processes and CPU time from a cgroup
+    int cgroup_version = 0;
+    std::string user;              // who the runs run as
+};
+
+class Box {
+public:
+    // Starts the sandbox; nullptr with a one-line error when it cannot start.
+    static std::unique_ptr<Box> start(const BoxConfig &config, std::string &error);
+    ~Box();                       // kills what is left and removes the cgroup
+    Box(const Box &) = delete;
+    Box &operator=(const Box &) = delete;
+
+    RunReport run(const RunRequest &request);
+
+    static Accounting accounting();  // what this judge's boxes will use
+
+private:
+    Box() = default;
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+// Kills every box's processes at once (Ctrl-C): safe to call from a signal handler's thread.
+void stop_all_boxes();
+
+} // namespace judge
