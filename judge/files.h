@@ -1,0 +1,28 @@
+// The file work of judge, done with system calls: no utility programs are started.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace judge {
+
+bool is_dir(const std::string &path);
+bool is_regular(const std::string &path);
+
+// The regular files below dir, relative to it, in name order, without names beginning '.'.
+std::vector<std::string> list_files(const std::string &dir);
+
+// Copies a file (at most 1 GiB), making the directories of to below root; throws Fault.
+void copy_file(const std::string &from, const std::string &to, unsigned mode);
+void make_parents(const std::string &path);
+
+// Removes path and everything below it; links are removed, not followed.
+void remove_tree(const std::string &path);
+
+// A new directory named prefix.XXXXXX; throws Fault.
+std::string make_temp_dir(const std::string &prefix);
+
+// realpath, or "" when path does not exist.
+std::string real_path(const std::string &path);
+
+} // namespace judge

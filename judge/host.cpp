@@ -1,0 +1,126 @@
+#include "host.h"
+
+#include "fault.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <mutex>
+#include <poll.h>
+#include <set>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace judge {
+
+namespace {
+
+std::mutex running_lock;
+std::set<int> running;  // process groups
+
+void limit(int resource, long long value)
+{
+    struct rlimit r = {(rlim_t)value, (rlim_t)value};
+    setrlimit(resource, &r);
+}
+
+} // namespace
+
+long long now_ms()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+}
+
+HostProcess start_host(const std::vector<std::string> &argv, const std::string &cwd,
+                       int stdin_fd, int stdout_fd, int stderr_fd, const HostLimits &limits)
+{
+    std::vector<char *> args;
+    for (const std::string &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    HostProcess p;
+    std::lock_guard<std::mutex> hold(running_lock);
+    p.pid = fork();
+    if (p.pid < 0)
+        fault(std::string("cannot start a validator: ") + std::strerror(errno));
+    if (p.pid == 0) {
+        setpgid(0, 0);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        limit(RLIMIT_AS, limits.memory_bytes);
+        limit(RLIMIT_FSIZE, limits.file_bytes);
+        limit(RLIMIT_CORE, 0);
+        if (dup2(stdin_fd, 0) < 0 || dup2(stdout_fd, 1) < 0 || dup2(stderr_fd, 2) < 0 ||
+            chdir(cwd.c_str()) != 0)
+            _exit(127);
+        closefrom(3);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    setpgid(p.pid, p.pid);
+    running.insert(p.pid);
+    p.pidfd = (int)syscall(SYS_pidfd_open, p.pid, 0);
+    p.deadline_ms = now_ms() + (long long)(limits.wall_seconds * 1000);
+    return p;
+}
+
+HostEnd wait_host(HostProcess &p)
+{
+    HostEnd end;
+    for (;;) {
+        long long left = p.deadline_ms - now_ms();
+        if (left <= 0) {
+            end.timed_out = true;
+            kill(-p.pid, SIGKILL);
+            break;
+        }
+        struct pollfd fd = {p.pidfd, POLLIN, 0};
+        if (poll(&fd, 1, (int)std::min<long long>(left, 1000)) > 0)
+            break;
+    }
+    int status = 0;
+    while (waitpid(p.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    end.end_ms = now_ms();
+    kill(-p.pid, SIGKILL); // what it left behind
+    {
+        std::lock_guard<std::mutex> hold(running_lock);
+        running.erase(p.pid);
+    }
+    close(p.pidfd);
+    if (!end.timed_out) {
+        end.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    return end;
+}
+
+HostEnd run_host(const std::vector<std::string> &argv, const std::string &cwd,
+                 const std::string &in_path, const std::string &out_path,
+                 const HostLimits &limits)
+{
+    int in = open(in_path.c_str(), O_RDONLY | O_CLOEXEC);
+    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (in < 0 || out < 0)
+        fault("cannot open " + (in < 0 ? in_path : out_path) + ": " + std::strerror(errno));
+    HostProcess p = start_host(argv, cwd, in, out, out, limits);
+    close(in);
+    close(out);
+    return wait_host(p);
+}
+
+void kill_host_programs()
+{
+    std::lock_guard<std::mutex> hold(running_lock);
+    for (int pgid : running)
+        kill(-pgid, SIGKILL);
+}
+
+} // namespace judge

@@ -1,0 +1,292 @@
+#include "judging.h"
+
+#include "fault.h"
+#include "files.h"
+#include "host.h"
+#include "text.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace judge {
+
+namespace {
+
+int open_or_fail(const std::string &path, int flags)
+{
+    int fd = open(path.c_str(), flags | O_CLOEXEC, 0600);
+    if (fd < 0)
+        fault("cannot open " + path + ": " + std::strerror(errno));
+    return fd;
+}
+
+long long size_of(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (long long)st.st_size : 0;
+}
+
+// The first line of the feedback directory's judgemessage.txt, made visible.
+std::string judge_message(const std::string &dir)
+{
+    std::string line = first_lines(read_file(dir + "/feedback/judgemessage.txt", 4096), 1);
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    return visible(line, 200);
+}
+
+// The first line where two files differ, as -v shows it.
+std::string first_difference(const std::string &answer, const std::string &expected,
+                             const std::string &whose)
+{
+    std::string a = read_file(answer, 8 << 20), e = read_file(expected, 8 << 20);
+    size_t line = 1, start = 0, i = 0;
+    for (; i < a.size() && i < e.size() && a[i] == e[i]; i++)
+        if (a[i] == '\n') {
+            line++;
+            start = i + 1;
+        }
+    if (i == a.size() && i == e.size())
+        return "";
+    auto line_of = [&](const std::string &text) {
+        size_t end = text.find('\n', start);
+        return visible(text.substr(std::min(start, text.size()),
+                                   end == std::string::npos ? std::string::npos : end - start),
+                       200);
+    };
+    return "    first difference, line " + std::to_string(line) + ":\n      answer: " + line_of(a) +
+           "\n      " + whose + ": " + line_of(e) + "\n";
+}
+
+} // namespace
+
+[[noreturn]] void sandbox_fault(const std::string &error)
+{
+    fault("the sandbox does not start: " + error +
+          " (bubblewrap needs user namespaces: sysctl kernel.unprivileged_userns_clone=1, or run judge as root)");
+}
+
+Judging::Judging(const Setup &s, int workers) : setup(s), slots((size_t)workers) {}
+
+Judging::~Judging() = default;
+
+Box &Judging::box_for(int worker, const Prepared &program)
+{
+    Slot &slot = slots[(size_t)worker];
+    if (slot.box && slot.program == &program)
+        return *slot.box;
+    slot.box.reset();
+    BoxConfig config;
+    config.purpose = Purpose::solution;
+    config.sandbox = setup.sandbox;
+    config.command = program.command;
+    config.program_dir = program.dir;
+    config.binds = program.binds;
+    config.masks = setup.masks;
+    config.cpu = setup.cpus[(size_t)worker];
+    std::string error;
+    slot.box = Box::start(config, error);
+    if (!slot.box)
+        sandbox_fault(error);
+    slot.program = &program;
+    return *slot.box;
+}
+
+Outcome Judging::run_test(int worker, const Prepared &program, const Test &test, double time_limit)
+{
+    const Package &p = *setup.package;
+    Outcome out;
+    out.ran = true;
+    out.dir = setup.scratch + "/test." + std::to_string(++count);
+    if (mkdir(out.dir.c_str(), 0700) != 0 || mkdir((out.dir + "/feedback").c_str(), 0700) != 0)
+        fault("cannot make " + out.dir + ": " + std::strerror(errno));
+
+    RunRequest request;
+    request.limits = setup.limits;
+    request.limits.cpu_seconds = time_limit;
+    request.limits.wall_seconds = 3 * time_limit;
+    request.limits.disk_bytes = size_of(test.input) + setup.limits.output_bytes + (1 << 20);
+    bool stdio = setup.stdio || p.interactive;
+    if (!p.interactive) {
+        request.input_fd = open_or_fail(test.input, O_RDONLY);
+        request.input_name = stdio ? "" : p.base + ".in";
+        request.answer_name = stdio ? "" : p.base + ".out";
+    }
+    request.answer_fd = open_or_fail(out.dir + "/answer", O_RDWR | O_CREAT | O_TRUNC);
+    request.stderr_fd = open_or_fail(out.dir + "/stderr", O_RDWR | O_CREAT | O_TRUNC);
+    if (setup.keep) {
+        mkdir((out.dir + "/run").c_str(), 0700);
+        request.collect_dir_fd = open_or_fail(out.dir + "/run", O_RDONLY | O_DIRECTORY);
+    }
+    Box &box = box_for(worker, program);
+    RunReport report;
+    if (p.interactive) {
+        out = interactive(box, test, request, out.dir, program);
+    } else {
+        report = box.run(request);
+        out.cpu_ms = report.cpu_ms;
+        out.peak_bytes = report.peak_bytes;
+        out.verdict = run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
+    }
+    for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
+        if (fd >= 0)
+            close(fd);
+    if (!report.ok && !p.interactive)
+        slots[(size_t)worker].box.reset(); // the sandbox died: the next run starts a new one
+    if (out.verdict.kind == Kind::judges_fault)
+        fault(out.verdict.text);
+
+    if (out.verdict.kind == Kind::validate) {
+        std::vector<std::string> argv = setup.validator;
+        argv.insert(argv.end(), {test.input, test.answer, out.dir + "/feedback/"});
+        argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
+        HostLimits limits;
+        HostEnd end = run_host(argv, out.dir, out.dir + "/answer", out.dir + "/validator.out", limits);
+        if (end.timed_out)
+            fault("the output validator " + setup.validator_name + " passed its time limit on " + test.input);
+        out.verdict = validator_verdict(end.status, end.signal, judge_message(out.dir),
+                                        "the output validator " + setup.validator_name, test.input);
+        if (out.verdict.kind == Kind::judges_fault)
+            fault(out.verdict.text + ": " +
+                  visible(first_lines(read_file(out.dir + "/validator.out", 4096), 1), 200));
+        if (out.verdict.kind == Kind::rejected && (setup.default_validation || out.verdict.text.empty()))
+            out.verdict.text = "WRONG ANSWER";
+    }
+    if (setup.verbose)
+        out.details = details(out, test);
+    return out;
+}
+
+Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
+                             const std::string &dir, const Prepared &program)
+{
+    // to: the validator's output, the solution's input; from: the solution's output, read by
+    // judge, which counts it against the output limit and hands it on to the validator.
+    int to[2], from[2], on[2];
+    if (pipe2(to, O_CLOEXEC) != 0 || pipe2(from, O_CLOEXEC) != 0 || pipe2(on, O_CLOEXEC) != 0)
+        fault(std::string("cannot make pipes: ") + std::strerror(errno));
+    std::vector<std::string> argv = setup.validator;
+    argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
+    argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
+    HostLimits limits;
+    limits.wall_seconds = base.limits.wall_seconds + 10;
+    limits.memory_bytes = base.limits.memory_bytes;
+    int err = open_or_fail(dir + "/validator.out", O_WRONLY | O_CREAT | O_TRUNC);
+    HostProcess validator = start_host(argv, dir, on[0], to[1], err, limits);
+    close(err);
+    close(on[0]);
+    close(to[1]);
+
+    std::atomic<bool> flooded{false};
+    std::thread relay([&] {
+        static thread_local char buf[65536];
+        long long total = 0;
+        bool open = true;
+        for (;;) {
+            ssize_t n = read(from[0], buf, sizeof buf);
+            if (n <= 0)
+                break;
+            total += n;
+            if (total > base.limits.output_bytes) {
+                flooded = true;
+                break;
+            }
+            for (ssize_t done = 0; open && done < n;) {
+                ssize_t w = write(on[1], buf + done, (size_t)(n - done));
+                if (w < 0) {
+                    open = false; // the validator is gone: the rest is read and dropped
+                    close(on[1]);
+                }
+                done += w > 0 ? w : 0;
+            }
+        }
+        if (open)
+            close(on[1]);
+        close(from[0]);
+    });
+    HostEnd end;
+    std::thread waiter([&] { end = wait_host(validator); });
+
+    RunRequest request = base;
+    request.stdin_pipe = to[0];
+    request.stdout_pipe = from[1];
+    RunReport report = box.run(request);
+    long long solution_end = now_ms();
+    close(to[0]);
+    close(from[1]);
+    relay.join();
+    waiter.join();
+    if (flooded)
+        report.output_exceeded = true;
+
+    ValidatorEnd v;
+    v.status = end.status;
+    v.signal = end.signal;
+    v.timed_out = end.timed_out;
+    v.first = end.end_ms < solution_end;
+    v.message = judge_message(dir);
+    Outcome out;
+    out.ran = true;
+    out.dir = dir;
+    out.cpu_ms = report.cpu_ms;
+    out.peak_bytes = report.peak_bytes;
+    out.verdict = interactive_verdict(report, request.limits, v, program.name,
+                                      "the output validator " + setup.validator_name, test.input);
+    if (out.verdict.kind == Kind::rejected && out.verdict.text.empty())
+        out.verdict.text = "WRONG ANSWER";
+    out.details = std::string("    ") + (v.first ? "the validator" : "the solution") + " exited first\n";
+    return out;
+}
+
+std::string Judging::details(const Outcome &out, const Test &test) const
+{
+    std::string text = out.details;
+    std::string err = read_file(out.dir + "/stderr", 1 << 20);
+    if (!err.empty()) {
+        text += "    standard error (last lines):\n";
+        std::string tail = last_lines(err, 5);
+        for (size_t start = 0; start < tail.size();) {
+            size_t end = tail.find('\n', start);
+            if (end == std::string::npos)
+                end = tail.size();
+            text += "      " + visible(tail.substr(start, end - start), 200) + "\n";
+            start = end + 1;
+        }
+    }
+    if (out.verdict.kind != Kind::rejected)
+        return text;
+    std::string message = judge_message(out.dir);
+    if (!message.empty())
+        text += "    validator: " + message + "\n";
+    if (setup.package->interactive)
+        return text;
+    std::string canonical = out.dir + "/feedback/canonical.txt";
+    bool has_canonical = is_regular(canonical);
+    return text + first_difference(out.dir + "/answer", has_canonical ? canonical : test.answer,
+                                   has_canonical ? "canonical" : "judges");
+}
+
+void Judging::check_input(const Prepared &validator, const std::string &name, const Test &test)
+{
+    std::string out = setup.scratch + "/input-check." + std::to_string(++count);
+    std::vector<std::string> argv = validator.command;
+    argv.insert(argv.end(), test.input_flags.begin(), test.input_flags.end());
+    HostEnd end = run_host(argv, setup.scratch, test.input, out, HostLimits{});
+    std::string message = visible(first_lines(read_file(out, 4096), 1), 200);
+    if (!message.empty() && message.size() >= 2 && message.compare(message.size() - 2, 2, "^J") == 0)
+        message.resize(message.size() - 2);
+    unlink(out.c_str());
+    if (!end.timed_out && end.signal == 0 && end.status == 42)
+        return;
+    if (!end.timed_out && end.signal == 0 && end.status == 43)
+        fault(test.input + ": rejected by the input validator " + name +
+              (message.empty() ? "" : ": " + message));
+    fault("the input validator " + name + (end.timed_out ? " passed its time limit" : " exited with status " + std::to_string(end.status)) +
+          " on " + test.input + " (42 or 43 expected)" + (message.empty() ? "" : ": " + message));
+}
+
+} // namespace judge

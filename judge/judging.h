@@ -1,0 +1,68 @@
+// Judging one test: a prepared solution run in its worker's sandbox on the test's input,
+// the verdict taken from the run's report, and, when the run itself decides nothing, the
+// answer judged by the output validator, which reads the judges' input and answer where
+// they are and only the team's answer from judge's scratch directory. An interactive test
+// runs the validator beside the solution, joined by two pipes.
+#pragma once
+
+#include "package.h"
+#include "programs.h"
+#include "sandbox.h"
+#include "verdict.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace judge {
+
+struct Setup {
+    const Package *package = nullptr;
+    Limits limits;                      // memory, output and processes; time per run
+    bool stdio = false, keep = false, verbose = false, sandbox = true;
+    std::vector<std::string> masks;
+    std::string scratch;
+    std::vector<std::string> validator; // the output validator's command on the host
+    std::string validator_name;         // for messages
+    bool default_validation = true;
+    std::vector<int> cpus;              // a core for each worker, or -1s
+};
+
+struct Outcome {
+    Verdict verdict;
+    long long cpu_ms = 0, peak_bytes = 0;
+    std::string dir;       // the test's scratch directory
+    std::string details;   // what -v shows below the row
+    bool ran = false;      // false: not run (an earlier test decided the verdict)
+};
+
+class Judging {
+public:
+    Judging(const Setup &setup, int workers);
+    ~Judging();
+
+    Outcome run_test(int worker, const Prepared &program, const Test &test, double time_limit);
+
+    // Checks a test's input with an input validator; throws Fault on a rejection.
+    void check_input(const Prepared &validator, const std::string &name, const Test &test);
+
+private:
+    Box &box_for(int worker, const Prepared &program);
+    Outcome interactive(Box &box, const Test &test, const RunRequest &request,
+                        const std::string &dir, const Prepared &program);
+    std::string details(const Outcome &outcome, const Test &test) const;
+
+    const Setup &setup;
+    struct Slot {
+        const Prepared *program = nullptr;
+        std::unique_ptr<Box> box;
+    };
+    std::vector<Slot> slots;
+    std::atomic<int> count{0};
+};
+
+// The one-line fault for a sandbox that does not start.
+[[noreturn]] void sandbox_fault(const std::string &error);
+
+} // namespace judge

@@ -1,0 +1,42 @@
+// The language table (languages.yaml beside judge, or a judge's own with --languages): how a
+// program of each language is told, compiled and run, and finding a program's language and
+// entry point by its files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace judge {
+
+struct Language {
+    std::string code, name;
+    std::vector<std::string> extensions;
+    std::vector<std::string> compile;  // empty: interpreted
+    std::vector<std::string> run;
+    std::string main;                  // class, kotlin, file, or ""
+    std::string install;
+    std::vector<std::string> binds;
+    bool processes = false;
+};
+
+// Reads the table; throws Fault naming the file and the key.
+std::vector<Language> read_languages(const std::string &path);
+
+// The language of a program made of files (names relative to dir), or nullptr when none
+// or more than one fits; a .py file is Python 2 when its first line names python2.
+const Language *language_of(const std::vector<Language> &table, const std::string &dir,
+                            const std::vector<std::string> &files);
+
+// The entry point of a program of language lang made of files (relative to dir), or "".
+std::string entry_point(const Language &lang, const std::string &dir,
+                        const std::vector<std::string> &files);
+
+// command with its placeholders filled in; {files} becomes one word per file.
+std::vector<std::string> expand(const std::vector<std::string> &command,
+                                const std::vector<std::string> &files, const std::string &main,
+                                const std::string &dir, long long memory_mb);
+
+// The absolute path of a program named in a command, found on PATH; "" when missing.
+std::string find_program(const std::string &name);
+
+} // namespace judge

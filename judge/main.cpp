@@ -1,0 +1,599 @@
+// judge: judges solutions against the whole test set of a problem package, each solution in
+// a sandbox of its own, and prints a row per test and a summary per solution; with no
+// solution, judges the package's own submissions and checks each gets its directory's verdict.
+#include "fault.h"
+#include "files.h"
+#include "host.h"
+#include "judging.h"
+#include "languages.h"
+#include "package.h"
+#include "pool.h"
+#include "programs.h"
+#include "text.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace judge;
+
+namespace {
+
+const char usage_text[] =
+    "usage: judge PROBLEM [SOLUTION...] [-t SECONDS] [-m MEGABYTES] [-j JOBS] [--stdio] [--keep]\n"
+    "             [-v] [--no-sandbox] [--languages FILE]\n"
+    "\n"
+    "Judges each SOLUTION on every test of PROBLEM (data/sample, then data/secret, with their\n"
+    "test groups, in name order) and prints one row per test (verdict, CPU time, peak memory)\n"
+    "and one summary line per solution. With no SOLUTION, judges every submission of the\n"
+    "package's submissions/ directory and checks that each gets the verdict its directory\n"
+    "expects.\n"
+    "\n"
+    "  PROBLEM          a problem package directory, or toothpicks, marbles, wordscale or\n"
+    "                   handloop: the kit's own package\n"
+    "  SOLUTION         an executable, or a source file or directory of one language that\n"
+    "                   judge compiles or runs as its language table says (C, C++, Java,\n"
+    "                   Kotlin, Python 3, sh)\n"
+    "  -t SECONDS       the time limit (default: the package's .timelimit, else 10; with no\n"
+    "                   SOLUTION, inferred from the accepted submissions)\n"
+    "  -m MEGABYTES     the memory limit (default: problem.yaml's limits, else 2048)\n"
+    "  -j JOBS          runs at most JOBS runs at once, each on a core of its own (default:\n"
+    "                   the cores judge may use)\n"
+    "  --stdio          input on standard input, answer on standard output (the default is the\n"
+    "                   file convention: PROBLEM.in and PROBLEM.out in the current directory)\n"
+    "  --keep           keep the scratch directories (run directory, answer, standard error,\n"
+    "                   feedback) and print their paths\n"
+    "  -v               say how the sandbox accounts, and show the tail of the solution's\n"
+    "                   standard error and, for a rejection, the validator's message and the\n"
+    "                   first line where the answer differs\n"
+    "  --no-sandbox     run the solutions without the sandbox (it is refused otherwise when\n"
+    "                   bubblewrap is missing)\n"
+    "  --languages FILE the language table to use instead of the kit's languages.yaml\n"
+    "  --help           print this text\n"
+    "\n"
+    "Verdicts: CORRECT!, a rejection's reason, TIME LIMIT EXCEEDED, MEMORY LIMIT EXCEEDED,\n"
+    "OUTPUT LIMIT EXCEEDED, RUN ERROR, NO ANSWER, COMPILE ERROR.\n"
+    "Exit status: 0 when every solution is CORRECT! on every test (with no SOLUTION: when every\n"
+    "submission gets its expected verdict); 1 otherwise; 2 for a fault on the judges' side.\n";
+
+struct Options {
+    std::string problem;
+    std::vector<std::string> solutions;
+    double time_limit = 0;
+    long long memory_mb = 0;
+    int jobs = 0;
+    bool stdio = false, keep = false, verbose = false, no_sandbox = false;
+    std::string languages;
+};
+
+[[noreturn]] void usage_error(const std::string &message)
+{
+    fault(message + " (see judge --help)");
+}
+
+Options read_options(int argc, char **argv)
+{
+    Options o;
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage_text, stdout);
+            std::exit(0);
+        }
+        if (arg == "-t" || arg == "-m" || arg == "-j" || arg == "--languages") {
+            if (i + 1 >= argc)
+                usage_error(arg + " needs a value");
+            std::string value = argv[++i];
+            if (arg == "-t" && !parse_seconds(value, o.time_limit))
+                usage_error("-t '" + value + "': the time limit must be a positive number of seconds, at most 86400");
+            if (arg == "-m" && !parse_megabytes(value, o.memory_mb))
+                usage_error("-m '" + value + "': the memory limit must be a positive whole number of megabytes, at most 1048576");
+            long long jobs = 0;
+            if (arg == "-j" && (!parse_megabytes(value, jobs) || jobs > 1024))
+                usage_error("-j '" + value + "': the number of jobs must be a whole number from 1 to 1024");
+            o.jobs = (int)jobs;
+            if (arg == "--languages")
+                o.languages = value;
+        } else if (arg == "--stdio") {
+            o.stdio = true;
+        } else if (arg == "--keep") {
+            o.keep = true;
+        } else if (arg == "-v") {
+            o.verbose = true;
+        } else if (arg == "--no-sandbox") {
+            o.no_sandbox = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            usage_error("unknown option " + visible(arg));
+        } else {
+            words.push_back(arg);
+        }
+    }
+    if (words.empty()) {
+        std::fputs(usage_text, stderr);
+        std::exit(2);
+    }
+    o.problem = words[0];
+    o.solutions.assign(words.begin() + 1, words.end());
+    return o;
+}
+
+// Where judge is: its directory, links resolved.
+std::string kit_bin()
+{
+    std::string self = real_path("/proc/self/exe");
+    if (self.empty())
+        fault("cannot find where judge is installed");
+    return self.substr(0, self.rfind('/'));
+}
+
+std::string find_package(const std::string &problem, const std::string &bin)
+{
+    if (is_dir(problem))
+        return problem;
+    if (problem != "toothpicks" && problem != "marbles" && problem != "wordscale" && problem != "handloop")
+        fault(visible(problem) + ": no such problem package directory");
+    for (const std::string &dir : {bin + "/../packages/" + problem, bin + "/../share/judging-kit/packages/" + problem})
+        if (is_dir(dir))
+            return dir;
+    fault("the kit's " + problem + " package is missing: build it (cmake --build build --target packages)");
+}
+
+std::string find_languages(const Options &o, const std::string &bin)
+{
+    if (!o.languages.empty())
+        return o.languages;
+    for (const std::string &path : {bin + "/languages.yaml", bin + "/../share/judging-kit/languages.yaml"})
+        if (is_regular(path))
+            return path;
+    fault("the language table languages.yaml is missing beside " + bin + "/judge: build the kit");
+}
+
+// The cores judge may use, one for each worker.
+std::vector<int> usable_cpus()
+{
+    cpu_set_t set;
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; c++)
+            if (CPU_ISSET(c, &set))
+                cpus.push_back(c);
+    if (cpus.empty())
+        cpus.push_back(-1);
+    return cpus;
+}
+
+// The kit's and the package's paths that the sandbox must hide when a bound directory holds them.
+std::vector<std::string> masks_of(const Package &p, const std::string &bin)
+{
+    std::vector<std::string> masks;
+    for (const std::string &path : {p.dir, real_path(bin + "/../share/judging-kit"), real_path(bin + "/../packages")})
+        for (const char *bound : {"/usr/", "/etc/", "/bin/", "/sbin/", "/lib", "/opt/"})
+            if (!path.empty() && path.rfind(bound, 0) == 0) {
+                masks.push_back(path);
+                break;
+            }
+    return masks;
+}
+
+std::string cache_dir(const std::string &scratch)
+{
+    const char *xdg = std::getenv("XDG_CACHE_HOME");
+    const char *home = std::getenv("HOME");
+    std::string base = xdg && *xdg ? xdg : std::string(home && *home ? home : "/nonexistent") + "/.cache";
+    std::string dir = base + "/judging-kit/validators";
+    make_parents(dir + "/x");
+    if (is_dir(dir) && access(dir.c_str(), W_OK) == 0)
+        return dir;
+    dir = scratch + "/validators";
+    mkdir(dir.c_str(), 0700);
+    return dir;
+}
+
+std::atomic<int> interrupted{0};
+
+// Ctrl-C and its kin: every sandbox and validator is killed at once; main then cleans up.
+void watch_signals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&set, s);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread([set] {
+        int sig = 0;
+        sigwait(&set, &sig);
+        interrupted = sig;
+        stop_all_boxes();
+        kill_host_programs();
+    }).detach();
+}
+
+struct Colours {
+    const char *green = "", *red = "", *plain = "";
+};
+
+// A progress line on a terminal while results are awaited.
+struct Progress {
+    bool on = isatty(1);
+    std::atomic<int> done{0};
+    int total = 0;
+    bool shown = false;
+    void show()
+    {
+        if (!on || total < 2)
+            return;
+        std::printf("\r[%d/%d tests]", done.load(), total);
+        std::fflush(stdout);
+        shown = true;
+    }
+    void clear()
+    {
+        if (shown)
+            std::printf("\r\033[K");
+        shown = false;
+    }
+};
+
+template <class T> T await(std::future<T> &f, Progress &progress)
+{
+    while (f.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        if (interrupted)
+            throw Fault{""};
+        progress.show();
+    }
+    progress.clear();
+    return f.get();
+}
+
+struct Judged {               // one solution's results
+    Prepared program;
+    std::vector<std::future<Outcome>> tests;
+    std::vector<Outcome> results;  // of the tests awaited so far
+    std::shared_ptr<std::atomic<int>> failed_at;  // the first test not CORRECT!, in stop mode
+};
+
+// A solution's outcomes of every test given to the pool so far, awaited in test order.
+const std::vector<Outcome> &collect(Judged &j, Progress &progress)
+{
+    while (j.results.size() < j.tests.size())
+        j.results.push_back(await(j.tests[j.results.size()], progress));
+    return j.results;
+}
+
+class Kit {
+public:
+    Kit(const Options &o) : options(o) {}
+    ~Kit()
+    {
+        judging.reset(); // every sandbox gone before its scratch
+        if (!setup.scratch.empty() && !options.keep)
+            remove_tree(setup.scratch);
+    }
+    int main();
+
+private:
+    void prepare_validators(Pool &pool);
+    std::vector<Judged> start(Pool &pool, const std::vector<std::string> &paths);
+    void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
+    int judge_solutions(Pool &pool);
+    int judge_submissions(Pool &pool);
+    void print_row(const Test &test, const Outcome &out);
+
+    const Options &options;
+    Package package;
+    std::vector<Language> languages;
+    Setup setup;
+    BuildSettings build;
+    std::unique_ptr<Judging> judging;
+    Colours colours;
+    Progress progress;
+    std::string bin;
+    std::vector<Prepared> input_validators;
+};
+
+void Kit::prepare_validators(Pool &pool)
+{
+    std::string cache = cache_dir(setup.scratch);
+    std::vector<std::future<Prepared>> inputs;
+    std::future<Prepared> output;
+    if (package.validation == "custom")
+        output = pool.run<Prepared>([&](int w) {
+            return prepare_validator(package.output_validators[0], package, cache, "output validator", build, setup.cpus[(size_t)w]);
+        });
+    if (options.solutions.empty())
+        for (const Program &v : package.input_validators)
+            inputs.push_back(pool.run<Prepared>([&, v](int w) {
+                return prepare_validator(v, package, cache, "input validator", build, setup.cpus[(size_t)w]);
+            }));
+    if (package.validation == "custom") {
+        Prepared v = await(output, progress);
+        if (!v.skipped.empty())
+            fault(package.output_validators[0].path + ": cannot be built here: " + v.skipped);
+        setup.validator = v.command;
+        setup.validator_name = package.output_validators[0].path;
+        setup.default_validation = false;
+    } else {
+        setup.validator = {bin + "/default-validator"};
+        setup.validator_name = bin + "/default-validator";
+        if (access(setup.validator[0].c_str(), X_OK) != 0)
+            fault(setup.validator[0] + " is missing: build the kit (cmake --build build)");
+    }
+    for (size_t i = 0; i < inputs.size(); i++) {
+        Prepared v = await(inputs[i], progress);
+        if (!v.skipped.empty())
+            std::fprintf(stderr, "judge: warning: the input validator %s is skipped: %s\n",
+                         visible(package.input_validators[i].path).c_str(), v.skipped.c_str());
+        else
+            input_validators.push_back(std::move(v));
+    }
+}
+
+std::vector<Judged> Kit::start(Pool &pool, const std::vector<std::string> &paths)
+{
+    std::vector<std::future<Prepared>> prepared;
+    for (size_t i = 0; i < paths.size(); i++) {
+        std::string work = setup.scratch + "/solution." + std::to_string(i + 1);
+        if (mkdir(work.c_str(), 0755) != 0)
+            fault("cannot make " + work + ": " + std::strerror(errno));
+        std::string path = paths[i];
+        prepared.push_back(pool.run<Prepared>([this, path, work](int w) {
+            return prepare_submission(path, work, build, setup.cpus[(size_t)w]);
+        }));
+    }
+    std::vector<Judged> all(paths.size());
+    for (size_t i = 0; i < paths.size(); i++) {
+        all[i].program = await(prepared[i], progress);
+        all[i].failed_at = std::make_shared<std::atomic<int>>(INT_MAX);
+    }
+    return all;
+}
+
+void Kit::run_tests(Pool &pool, Judged &j, double time_limit, bool stop)
+{
+    if (j.program.compile_error || !j.program.skipped.empty())
+        return;
+    for (size_t t = 0; t < package.tests.size(); t++) {
+        progress.total++;
+        const Prepared *program = &j.program;
+        std::shared_ptr<std::atomic<int>> failed_at = j.failed_at;
+        j.tests.push_back(pool.run<Outcome>([this, program, t, time_limit, stop, failed_at](int w) {
+            Outcome out;
+            if (!(interrupted || (stop && (int)t > failed_at->load()))) {
+                out = judging->run_test(w, *program, package.tests[t], time_limit);
+                if (stop && out.verdict.kind != Kind::correct) {
+                    int seen = failed_at->load();
+                    while ((int)t < seen && !failed_at->compare_exchange_weak(seen, (int)t)) {
+                    }
+                }
+            }
+            progress.done++;
+            return out;
+        }));
+    }
+}
+
+void Kit::print_row(const Test &test, const Outcome &out)
+{
+    const char *colour = out.verdict.kind == Kind::correct ? colours.green : colours.red;
+    std::printf("%-24s %s%-34s%s %6s s %8s MiB\n", visible(test.name).c_str(), colour,
+                out.verdict.text.c_str(), colours.plain, seconds(out.cpu_ms).c_str(),
+                mebibytes(out.peak_bytes).c_str());
+    std::fputs(out.details.c_str(), stdout);
+    if (options.keep)
+        std::printf("    kept: %s/ (run/: the run directory's files; answer; stderr; feedback/)\n",
+                    visible(out.dir).c_str());
+    std::fflush(stdout);
+}
+
+// Judges the solutions named on the command line: every row, then a summary each.
+int Kit::judge_solutions(Pool &pool)
+{
+    double time_limit = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
+    std::vector<Judged> all = start(pool, options.solutions);
+    for (Judged &j : all)
+        if (!j.program.skipped.empty())
+            fault(j.program.skipped);
+    for (Judged &j : all)
+        run_tests(pool, j, time_limit, false);
+    int failures = 0;
+    for (Judged &j : all) {
+        Verdict overall = make_verdict(Kind::correct);
+        long long largest = 0;
+        std::string name = visible(j.program.name);
+        if (j.program.compile_error) {
+            overall = make_verdict(Kind::compile_error);
+            std::printf("%s: COMPILE ERROR\n", name.c_str());
+            std::string log = first_lines(j.program.log, 10);
+            for (size_t start = 0; start < log.size();) {
+                size_t end = log.find('\n', start);
+                if (end == std::string::npos)
+                    end = log.size();
+                std::printf("    %s\n", visible(log.substr(start, end - start), 300).c_str());
+                start = end + 1;
+            }
+        }
+        for (size_t t = 0; t < j.tests.size(); t++) {
+            Outcome out = await(j.tests[t], progress);
+            print_row(package.tests[t], out);
+            largest = std::max(largest, out.cpu_ms);
+            if (overall.kind == Kind::correct)
+                overall = out.verdict;
+        }
+        const char *colour = overall.kind == Kind::correct ? colours.green : colours.red;
+        std::printf("%s: %s%s%s (largest time %s s)\n", name.c_str(), colour, overall.text.c_str(),
+                    colours.plain, seconds(largest).c_str());
+        std::fflush(stdout);
+        failures += overall.kind != Kind::correct;
+    }
+    return failures ? 1 : 0;
+}
+
+// The submissions mode: every input checked, then every submission judged (each up to its
+// first test that is not CORRECT!) and held against its directory.
+int Kit::judge_submissions(Pool &pool)
+{
+    if (!is_dir(package.dir + "/submissions"))
+        fault(package.dir + "/submissions: missing: no solution to judge");
+    setup.stdio = true;
+    std::vector<std::future<void>> checks;
+    for (const Prepared &v : input_validators)
+        for (const Test &t : package.tests)
+            checks.push_back(pool.run<void>([this, &v, &t](int) {
+                judging->check_input(v, v.name, t);
+            }));
+    for (auto &c : checks)
+        await(c, progress);
+
+    std::vector<std::string> paths;
+    std::vector<const Program *> programs;
+    int skipped = 0;
+    for (const Program &s : package.submissions) {
+        if (s.kind == "partially_accepted") {
+            std::printf("%s/%s: skipped: scoring is not judged\n", s.kind.c_str(), visible(s.name).c_str());
+            skipped++;
+        } else if (expected_text(s.kind).empty()) {
+            std::fprintf(stderr, "judge: %s/submissions/%s: not a verdict directory, skipped\n",
+                         visible(package.dir).c_str(), visible(s.kind).c_str());
+        } else {
+            paths.push_back(s.path);
+            programs.push_back(&s);
+        }
+    }
+    std::vector<Judged> all = start(pool, paths);
+
+    // Without .timelimit, the accepted submissions set the limit: their slowest run times
+    // time_multiplier, rounded up to a whole second; time limit exceeded submissions must
+    // then pass it times time_safety_margin.
+    double time_limit = options.time_limit ? options.time_limit : package.time_limit;
+    double tle_limit = time_limit;
+    bool inferred = time_limit == 0;
+    if (inferred) {
+        long long slowest = 0;
+        for (size_t i = 0; i < all.size(); i++)
+            if (programs[i]->kind == "accepted")
+                run_tests(pool, all[i], 60, true);
+        for (size_t i = 0; i < all.size(); i++)
+            for (const Outcome &out : collect(all[i], progress))
+                slowest = std::max(slowest, out.cpu_ms);
+        time_limit = std::max(1.0, std::ceil((double)slowest / 1000 * package.time_multiplier));
+        tle_limit = time_limit * package.time_safety_margin;
+        std::printf("judge: slowest accepted run %s s; time limit %g s (%g times, rounded up);"
+                    " time limit exceeded submissions checked at %g s\n",
+                    seconds(slowest).c_str(), time_limit, package.time_multiplier, tle_limit);
+    }
+    for (size_t i = 0; i < all.size(); i++)
+        if (!inferred || programs[i]->kind != "accepted")
+            run_tests(pool, all[i], programs[i]->kind == "time_limit_exceeded" ? tle_limit : time_limit, true);
+
+    int passed = 0, failed = 0;
+    for (size_t i = 0; i < all.size(); i++) {
+        Judged &j = all[i];
+        const Program &s = *programs[i];
+        std::string name = s.kind + "/" + visible(s.name);
+        if (!j.program.skipped.empty()) {
+            std::printf("%s: skipped: %s\n", name.c_str(), j.program.skipped.c_str());
+            skipped++;
+            continue;
+        }
+        Verdict overall = make_verdict(j.program.compile_error ? Kind::compile_error : Kind::correct);
+        long long largest = 0;
+        for (const Outcome &out : collect(j, progress)) {
+            largest = std::max(largest, out.cpu_ms);
+            if (out.ran && overall.kind == Kind::correct)
+                overall = out.verdict;
+        }
+        bool ok = as_expected(s.kind, overall);
+        (ok ? passed : failed)++;
+        std::printf("%s: %s (largest time %s s): %s%s%s\n", name.c_str(), overall.text.c_str(),
+                    seconds(largest).c_str(), ok ? colours.green : colours.red,
+                    ok ? "as expected" : ("FAILED: expected " + expected_text(s.kind)).c_str(),
+                    colours.plain);
+        std::fflush(stdout);
+    }
+    std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
+    return failed ? 1 : 0;
+}
+
+int Kit::main()
+{
+    bin = kit_bin();
+    package = read_package(find_package(options.problem, bin));
+    languages = read_languages(find_languages(options, bin));
+    if (!options.no_sandbox && find_program("bwrap").empty())
+        fault("bwrap not found: install bubblewrap (sudo apt-get install bubblewrap), or run judge with --no-sandbox");
+
+    const char *tmp = std::getenv("TMPDIR");
+    setup.scratch = make_temp_dir(std::string(tmp && *tmp ? tmp : "/tmp") + "/judge");
+    setup.package = &package;
+    setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
+    setup.limits.output_bytes = package.output_mb << 20;
+    setup.stdio = options.stdio;
+    setup.keep = options.keep;
+    setup.verbose = options.verbose;
+    setup.sandbox = !options.no_sandbox;
+    setup.masks = masks_of(package, bin);
+    std::vector<int> cpus = usable_cpus();
+    int workers = options.jobs ? options.jobs : (int)cpus.size();
+    for (int w = 0; w < workers; w++)
+        setup.cpus.push_back(cpus[(size_t)w % cpus.size()]);
+    build.sandbox = setup.sandbox;
+    build.masks = setup.masks;
+    build.languages = &languages;
+    build.include_root = is_dir(package.dir + "/include") ? package.dir + "/include" : "";
+    build.memory_mb = setup.limits.memory_bytes >> 20;
+    if (isatty(1)) {
+        colours.green = "\033[32m";
+        colours.red = "\033[31m";
+        colours.plain = "\033[0m";
+    }
+
+    if (options.no_sandbox)
+        std::printf("judge: the sandbox is off (--no-sandbox): solutions run with the rights of %s\n",
+                    getenv("USER") ? getenv("USER") : "this user");
+    if (options.keep)
+        std::printf("judge: scratch directories kept in %s\n", visible(setup.scratch).c_str());
+    if (options.verbose && !options.no_sandbox) {
+        Accounting a = Box::accounting();
+        std::printf("judge: sandbox: bubblewrap as %s; memory, processes and CPU time: %s\n", a.user.c_str(),
+                    a.cgroups ? ("the cgroup controllers (cgroup v" + std::to_string(a.cgroup_version) + ")").c_str()
+                              : "an address-space limit, one process a run, its own CPU time");
+    }
+    std::fflush(stdout);
+    int status;
+    {
+        Pool pool(workers);
+        judging = std::make_unique<Judging>(setup, workers);
+        prepare_validators(pool);
+        status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    watch_signals();
+    int status = 2;
+    try {
+        Options options = read_options(argc, argv);
+        Kit kit(options);
+        status = kit.main();
+    } catch (const Fault &f) {
+        if (!interrupted)
+            std::fprintf(stderr, "judge: %s\n", f.message.c_str());
+    }
+    if (interrupted)
+        return 128 + interrupted;
+    return status;
+}

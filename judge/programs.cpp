@@ -1,0 +1,284 @@
+#include "programs.h"
+
+#include "fault.h"
+#include "files.h"
+#include "text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace judge {
+
+namespace {
+
+// Limits of a compile or a build: a minute, 2 GiB, a log of 64 KiB, a room of 512 MiB.
+Limits build_limits()
+{
+    Limits l;
+    l.cpu_seconds = 60;
+    l.wall_seconds = 60;
+    l.memory_bytes = 2048LL << 20;
+    l.output_bytes = 64 << 10;
+    l.disk_bytes = 512LL << 20;
+    l.processes = 128;
+    return l;
+}
+
+// Where a program's files are: (name relative to the program, host path).
+struct Sources {
+    std::string dir;
+    std::vector<std::string> files;
+};
+
+Sources sources_of(const std::string &path)
+{
+    Sources s;
+    if (is_dir(path)) {
+        s.dir = path;
+        s.files = list_files(path);
+    } else {
+        size_t slash = path.rfind('/');
+        s.dir = slash == std::string::npos ? "." : path.substr(0, slash);
+        s.files.push_back(slash == std::string::npos ? path : path.substr(slash + 1));
+    }
+    return s;
+}
+
+// Runs a build in a sandbox of its own: the files copied in, command run, the run
+// directory's files collected into out. Returns the report; the log holds its output.
+RunReport build(const std::vector<std::string> &command,
+                const std::vector<std::pair<std::string, std::string>> &files,
+                const std::string &out, const std::vector<std::string> &binds,
+                const BuildSettings &settings, int cpu, std::string &log)
+{
+    BoxConfig config;
+    config.purpose = Purpose::build;
+    config.sandbox = settings.sandbox;
+    config.command = command;
+    config.binds = binds;
+    config.masks = settings.masks;
+    config.cpu = cpu;
+    std::string error;
+    std::unique_ptr<Box> box = Box::start(config, error);
+    if (!box)
+        fault("the sandbox does not start: " + error);
+    RunRequest request;
+    request.limits = build_limits();
+    std::vector<int> fds;
+    for (const auto &[name, host] : files) {
+        int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            fault(host + ": cannot be read: " + std::strerror(errno));
+        fds.push_back(fd);
+        request.files.emplace_back(name, fd);
+    }
+    std::string log_path = out + "/.log";
+    int log_fd = open(log_path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    int out_fd = open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (log_fd < 0 || out_fd < 0)
+        fault("cannot write in " + out + ": " + std::strerror(errno));
+    request.answer_fd = log_fd;
+    request.stderr_fd = log_fd;
+    request.collect_dir_fd = out_fd;
+    RunReport report = box->run(request);
+    for (int fd : fds)
+        close(fd);
+    close(log_fd);
+    close(out_fd);
+    log = read_file(log_path, 64 << 10);
+    unlink(log_path.c_str());
+    return report;
+}
+
+bool built(const RunReport &r)
+{
+    return r.ok && !r.wall_exceeded && !r.memory_exceeded && r.signal == 0 && r.exit_status == 0 &&
+           r.exec_errno == 0;
+}
+
+std::string install_hint(const std::string &program, const Language &lang)
+{
+    return program + " not found: install it (sudo apt-get install " + lang.install + ")";
+}
+
+// A 64-bit FNV-1a hash of the files' names and contents, as 16 hex digits.
+std::string content_key(const Sources &s)
+{
+    unsigned long long h = 1469598103934665603ULL;
+    auto mix = [&](const std::string &text) {
+        for (unsigned char c : text)
+            h = (h ^ c) * 1099511628211ULL;
+        h = (h ^ 0xff) * 1099511628211ULL;
+    };
+    for (const std::string &f : s.files) {
+        mix(f);
+        mix(read_file(s.dir + "/" + f, 1LL << 30));
+    }
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%016llx", h);
+    return buf;
+}
+
+} // namespace
+
+Prepared prepare_submission(const std::string &path, const std::string &work,
+                            const BuildSettings &settings, int cpu)
+{
+    Prepared p;
+    p.name = path;
+    p.dir = work;
+    if (access(path.c_str(), R_OK) != 0)
+        fault(path + ": no readable solution file");
+    Sources s = sources_of(path);
+    const Language *lang = language_of(*settings.languages, s.dir, s.files);
+    if (!lang) {
+        struct stat st;
+        if (s.files.size() == 1 && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            (st.st_mode & 0111)) {
+            copy_file(path, work + "/" + s.files[0], 0755);
+            p.command = {"/judge/program/" + s.files[0]};
+            return p;
+        }
+        fault(path + ": not an executable, nor a source judge compiles (see the language table)");
+    }
+    p.binds = lang->binds;
+    p.processes = lang->processes;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string &f : s.files)
+        files.emplace_back(f, s.dir + "/" + f);
+    if (!settings.include_root.empty()) {
+        Sources inc = sources_of(settings.include_root + "/" + lang->code);
+        if (is_dir(inc.dir))
+            for (const std::string &f : inc.files) {
+                auto same = std::find_if(files.begin(), files.end(),
+                                         [&](const auto &e) { return e.first == f; });
+                if (same != files.end())
+                    same->second = inc.dir + "/" + f;
+                else
+                    files.emplace_back(f, inc.dir + "/" + f);
+            }
+    }
+    std::vector<std::string> names;
+    for (const auto &f : files)
+        names.push_back(f.first);
+    std::sort(names.begin(), names.end());
+    std::string main = entry_point(*lang, s.dir, names);
+    if (!lang->main.empty() && main.empty())
+        fault(path + ": no entry point of " + lang->name + " found");
+    p.command = expand(lang->run, names, main, "/judge/program", settings.memory_mb);
+    if (find_program(p.command[0]).empty() && p.command[0].rfind("/judge/", 0) != 0) {
+        p.skipped = install_hint(p.command[0], *lang);
+        return p;
+    }
+    if (p.command[0].rfind("/judge/", 0) != 0)
+        p.command[0] = find_program(p.command[0]);
+    if (lang->compile.empty()) {
+        for (const auto &[name, host] : files)
+            copy_file(host, work + "/" + name, 0644);
+        return p;
+    }
+    std::vector<std::string> compile = expand(lang->compile, names, main, ".", settings.memory_mb);
+    compile[0] = find_program(compile[0]);
+    if (compile[0].empty()) {
+        p.skipped = install_hint(lang->compile[0], *lang);
+        return p;
+    }
+    RunReport r = build(compile, files, work, lang->binds, settings, cpu, p.log);
+    if (!r.ok && !r.memory_exceeded)
+        fault("the sandbox failed compiling " + path + ": " + r.error);
+    if (!built(r)) {
+        p.compile_error = true;
+        if (r.wall_exceeded || r.memory_exceeded)
+            p.log += std::string("the compiler ran out of ") +
+                     (r.wall_exceeded ? "time" : "memory") + "\n";
+    }
+    chmod((work + "/solution").c_str(), 0755);
+    return p;
+}
+
+Prepared prepare_validator(const Program &v, const Package &package, const std::string &cache,
+                           const std::string &what, const BuildSettings &settings, int cpu)
+{
+    Prepared p;
+    p.name = v.path;
+    Sources s = sources_of(v.path);
+    bool has_build = std::find(s.files.begin(), s.files.end(), "build") != s.files.end();
+    bool has_run = std::find(s.files.begin(), s.files.end(), "run") != s.files.end();
+    if (!has_build && has_run && access((v.path + "/run").c_str(), X_OK) == 0) {
+        p.command = {v.path + "/run"};
+        return p;
+    }
+    const Language *lang = nullptr;
+    if (!has_build) {
+        lang = language_of(*settings.languages, s.dir, s.files);
+        if (!lang)
+            fault(v.path + ": neither a build script nor an executable run, nor the sources of one language");
+    }
+    std::string key = package.base + "-" + v.name + "-" + content_key(s);
+    std::string dir = cache + "/" + key;
+    std::string main = lang ? entry_point(*lang, s.dir, s.files) : "";
+    auto command_in = [&](const std::string &d) {
+        if (!lang)
+            return std::vector<std::string>{d + "/run"};
+        std::vector<std::string> c = expand(lang->run, s.files, main, d, 2048);
+        if (c[0].find('/') == std::string::npos)
+            c[0] = find_program(c[0]);
+        return c;
+    };
+    if (lang && (lang->compile.empty() ? find_program(lang->run[0]) : find_program(lang->compile[0])).empty()) {
+        p.skipped = install_hint(lang->compile.empty() ? lang->run[0] : lang->compile[0], *lang);
+        return p;
+    }
+    p.command = command_in(dir);
+    if (access(p.command[0].c_str(), X_OK) == 0 && (lang == nullptr || !lang->compile.empty()))
+        return p; // built before
+    if (lang && lang->compile.empty() && is_dir(dir))
+        return p;
+
+    std::string work = cache + "/.build." + key + "." + std::to_string(getpid()) + "." + std::to_string(cpu);
+    if (mkdir(work.c_str(), 0755) != 0)
+        fault("cannot make " + work + ": " + std::strerror(errno));
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string &f : s.files)
+        files.emplace_back(f, s.dir + "/" + f);
+    std::vector<std::string> command =
+        !lang ? std::vector<std::string>{"/bin/sh", "build"}
+        : lang->compile.empty() ? std::vector<std::string>{"/bin/true"}
+                                : expand(lang->compile, s.files, main, ".", 2048);
+    if (lang && !lang->compile.empty())
+        command[0] = find_program(command[0]);
+    std::vector<std::string> binds = lang ? lang->binds : std::vector<std::string>{};
+    binds.push_back(package.dir);
+    BuildSettings own = settings;
+    own.masks.erase(std::remove_if(own.masks.begin(), own.masks.end(),
+                                   [&](const std::string &m) {
+                                       return package.dir.compare(0, m.size(), m) == 0;
+                                   }),
+                    own.masks.end());
+    RunReport r = build(command, files, work, binds, own, cpu, p.log);
+    std::string log = cache + "/" + key + ".log";
+    FILE *f = std::fopen(log.c_str(), "w");
+    if (f) {
+        std::fwrite(p.log.data(), 1, p.log.size(), f);
+        std::fclose(f);
+    }
+    if (!r.ok && !r.memory_exceeded)
+        fault("the sandbox failed building " + v.path + ": " + r.error);
+    chmod((work + "/run").c_str(), 0755);
+    chmod((work + "/solution").c_str(), 0755);
+    std::vector<std::string> in_work = command_in(work);
+    if (!built(r) || (lang ? !lang->compile.empty() && access(in_work[0].c_str(), X_OK) != 0
+                           : access((work + "/run").c_str(), X_OK) != 0))
+        fault("the " + what + " " + v.path + " failed to build: see " + log);
+    if (rename(work.c_str(), dir.c_str()) != 0)
+        remove_tree(work); // built meanwhile by another judge: that build is as good
+    return p;
+}
+
+} // namespace judge

@@ -1,0 +1,47 @@
+// Programs made ready to run: a submission copied or compiled, in a sandbox of its own, into
+// a directory that its runs see at /judge/program; a validator built once (its build script
+// or its sources, in a sandbox that may see the package) into judge's cache, and run outside
+// the sandbox as the judges' own code.
+#pragma once
+
+#include "languages.h"
+#include "package.h"
+#include "sandbox.h"
+
+#include <string>
+#include <vector>
+
+namespace judge {
+
+struct Prepared {
+    std::string name;                   // as given, for messages
+    std::string dir;                    // what runs: bound at /judge/program
+    std::vector<std::string> command;   // in the sandbox (a validator's: on the host)
+    std::vector<std::string> binds;     // the language's directories
+    bool processes = false;             // the language starts processes
+    bool compile_error = false;
+    std::string log;                    // the compiler's output
+    std::string skipped;                // why it cannot run here (a missing compiler)
+};
+
+struct BuildSettings {
+    bool sandbox = true;
+    std::vector<std::string> masks;
+    const std::vector<Language> *languages = nullptr;
+    std::string include_root;           // the package's include/, or ""
+    long long memory_mb = 2048;         // of the solution's runs ({memory})
+};
+
+// Copies or compiles the submission at path (a file or a directory) into work, an empty
+// directory. A missing compiler is a skip, with what to install.
+Prepared prepare_submission(const std::string &path, const std::string &work,
+                            const BuildSettings &settings, int cpu);
+
+// Builds the validator (kept in cache, a directory per package, validator and content);
+// what:  "output validator" or "input validator", for messages. Throws Fault on a failed
+// build; a language that is not installed gives skipped.
+Prepared prepare_validator(const Program &validator, const Package &package,
+                           const std::string &cache, const std::string &what,
+                           const BuildSettings &settings, int cpu);
+
+} // namespace judge

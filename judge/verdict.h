@@ -1,0 +1,65 @@
+// Verdicts: how a run's report, the limits and the validator's exit turn into the verdict
+// that a row shows. Pure functions, in the order of precedence that judging systems use.
+#pragma once
+
+#include "sandbox.h"
+
+#include <string>
+
+namespace judge {
+
+enum class Kind {
+    correct,        // CORRECT!
+    rejected,       // the validator's reason (exit 43)
+    time_limit,     // TIME LIMIT EXCEEDED
+    memory_limit,   // MEMORY LIMIT EXCEEDED
+    output_limit,   // OUTPUT LIMIT EXCEEDED
+    run_error,      // RUN ERROR: ...
+    no_answer,      // NO ANSWER: no regular file BASE.out
+    compile_error,  // COMPILE ERROR
+    validate,       // not decided by the run: the answer goes to the output validator
+    judges_fault,   // the judges' side failed: text says what; judge stops with status 2
+};
+
+struct Verdict {
+    Kind kind = Kind::validate;
+    std::string text;  // as the row shows it
+};
+
+Verdict make_verdict(Kind kind, std::string text = "");
+
+// The verdict of a run from its report alone. answer_file is the answer's name under the
+// file convention, "" for standard output; program names the solution for a fault.
+Verdict run_verdict(const RunReport &report, const Limits &limits, const std::string &answer_file,
+                    const std::string &program);
+
+// The verdict of an output validator that exited with status (or died by signal), with the
+// first line of its judgemessage.txt; what names the validator and on the test's input.
+Verdict validator_verdict(int status, int signal, const std::string &message,
+                          const std::string &what, const std::string &on);
+
+// How the validator of an interactive run ended.
+struct ValidatorEnd {
+    int status = -1;         // exit status, or -1
+    int signal = 0;          // the signal that ended it, or 0
+    bool timed_out = false;  // killed at its wall-clock limit
+    bool first = false;      // it exited before the solution did
+    std::string message;     // first line of judgemessage.txt
+};
+
+// An interactive run: the validator's fault first, then its rejection when it ended first,
+// then the solution's limits and errors, then the validator's verdict.
+Verdict interactive_verdict(const RunReport &solution, const Limits &limits,
+                            const ValidatorEnd &validator, const std::string &program,
+                            const std::string &what, const std::string &on);
+
+} // namespace judge
+
+namespace judge {
+
+// The submissions mode: what a submission in the directory kind must get, as its summary
+// says ("" for a directory that is no verdict), and whether verdict is that.
+std::string expected_text(const std::string &kind);
+bool as_expected(const std::string &kind, const Verdict &verdict);
+
+} // namespace judge
