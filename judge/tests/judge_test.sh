@@ -76,8 +76,28 @@ expect 2 'output validator .* exited with status 1 on .*sample/1.in \(42 or 43 e
 mkdir "$work/unbuilt" && cp -R "$pairs" "$work/unbuilt/" &&
   printf '#!/bin/sh\nexit 1\n' > "$work/unbuilt/pairs/output_validators/pairs/build"
 expect 2 'output validator .*unbuilt/pairs/output_validators/pairs failed to build: see .*\.log$' unbuilt/pairs pair
-mkdir "$work/unrunnable" && cp -R "$pairs" "$work/unrunnable/" && rm "$work/unrunnable/pairs/output_validators/pairs/build"
-expect 2 'unrunnable/pairs/output_validators/pairs: neither a build script nor an executable run$' unrunnable/pairs pair
+mkdir "$work/unrunnable" && cp -R "$pairs" "$work/unrunnable/" &&
+  rm "$work/unrunnable/pairs/output_validators/pairs/"* && echo notes > "$work/unrunnable/pairs/output_validators/pairs/notes.txt"
+expect 2 'unrunnable/pairs/output_validators/pairs: neither a build script nor an executable run, nor the sources of one language$' unrunnable/pairs pair
+# A link that stays in the package is followed; one that leads out of it is refused.
+mkdir "$work/linked" && cp -R "$sum" "$work/linked/" && ln -s 1-small.in "$work/linked/sum/data/secret/3-link.in" &&
+  ln -s ../secret/1-small.ans "$work/linked/sum/data/secret/3-link.ans"
+expect 0 '^secret/3-link +CORRECT!' linked/sum right
+ln -s /etc/hostname "$work/linked/sum/data/secret/4-out.in" && cp "$sum/data/secret/1-small.ans" "$work/linked/sum/data/secret/4-out.ans"
+expect 2 'linked/sum/data/secret/4-out.in: a link that leads outside the package \(to /etc/hostname\)$' linked/sum right
+# problem.yaml as YAML: a wrong type names its key, an unsupported mode is refused.
+mkdir "$work/typed" && cp -R "$sum" "$work/typed/" && printf 'limits: [64]\n' > "$work/typed/sum/problem.yaml"
+expect 2 'typed/sum/problem.yaml: limits: a list is not a map$' typed/sum right
+printf 'validation: custom score\n' > "$work/typed/sum/problem.yaml"
+expect 2 "typed/sum/problem.yaml: validation 'custom score' is not supported" typed/sum right
+printf 'limits: {memory: 64\n' > "$work/typed/sum/problem.yaml"
+expect 2 'typed/sum/problem.yaml: not valid YAML' typed/sum right
+# An input validator that rejects a test's input is the judges' fault, before any submission.
+mkdir "$work/invalid" && cp -R "$sum" "$work/invalid/" && mkdir -p "$work/invalid/sum/input_validators/positive" &&
+  printf '#!/bin/sh\nread a b; [ "$a" -gt 1000 ] && { echo "a is $a, too large"; exit 43; }; exit 42\n' > "$work/invalid/sum/input_validators/positive/check.sh"
+expect 0 '^4 passed, 0 failed, 0 skipped$' invalid/sum
+echo "5000 1" > "$work/invalid/sum/data/secret/3-large.in" && echo 5001 > "$work/invalid/sum/data/secret/3-large.ans"
+expect 2 'invalid/sum/data/secret/3-large.in: rejected by the input validator .*positive: a is 5000, too large$' invalid/sum
 expect 2 'submissions: missing' "$pairs"
 }
 
@@ -107,8 +127,9 @@ PATH=$work/no-gcc expect 2 '^judge: g\+\+ not found: install it \(sudo apt-get i
 # installed judge, linked into a PATH directory, in share/judging-kit/packages/.
 kit() {
 mkdir -p "$work/tree/bin" "$work/tree/packages" "$work/prefix/bin" "$work/prefix/share/judging-kit/packages" "$work/path"
-cp "$bin/judge" "$bin/judge-box" "$work/tree/bin/"
-cp "$bin/judge" "$bin/judge-box" "$work/prefix/bin/"
+cp "$bin/judge" "$bin/judge-box" "$bin/default-validator" "$bin/languages.yaml" "$work/tree/bin/"
+cp "$bin/judge" "$bin/judge-box" "$bin/default-validator" "$work/prefix/bin/"
+mkdir -p "$work/prefix/share/judging-kit" && cp "$bin/languages.yaml" "$work/prefix/share/judging-kit/"
 judge=$work/tree/bin/judge expect 2 "the kit's marbles package is missing: build it" marbles right
 cp -R "$sum" "$work/tree/packages/marbles"
 judge=$work/tree/bin/judge expect 0 '^right-stdio: CORRECT!' marbles right-stdio --stdio
@@ -124,6 +145,9 @@ expect 0 '^pair: CORRECT!' "$pairs" pair
 built=$(cat "$work"/cache/judging-kit/validators/pairs-*/built-at)
 expect 0 '^pair: CORRECT!' "$pairs" pair
 check test "$(cat "$work"/cache/judging-kit/validators/pairs-*/built-at)" = "$built"
+# A validator given as sources alone is run as its language says.
+mkdir "$work/sources" && cp -R "$pairs" "$work/sources/" && rm "$work/sources/pairs/output_validators/pairs/build"
+expect 0 '^pair: CORRECT!' sources/pairs pair
 # A validator without a build script brings its run.
 mkdir "$work/prebuilt" && cp -R "$pairs" "$work/prebuilt/" && (cd "$work/prebuilt/pairs/output_validators/pairs" &&
   rm build && cp validate.sh run && chmod +x run)
@@ -133,8 +157,8 @@ expect 0 '^pair: CORRECT!' prebuilt/pairs pair
 # Several solutions: a summary line each; status 1 when one is not CORRECT! on every test.
 solutions() {
 expect 1 '^right: CORRECT! \(largest time [0-9.]+ s\)$' "$sum" right wrong
-expect 1 '^wrong: Final diff failed\. \(largest time [0-9.]+ s\)$' "$sum" right wrong
-expect 1 '^sample/1 +Final diff failed\.' "$sum" right wrong
+expect 1 '^wrong: WRONG ANSWER \(largest time [0-9.]+ s\)$' "$sum" right wrong
+expect 1 '^sample/1 +WRONG ANSWER' "$sum" right wrong
 
 # Colour on a terminal only: the verdict CORRECT! in green there, plain text elsewhere.
 script -qec "cd '$work' && '$bin/judge' '$sum' right" "$work/typescript" < /dev/null > /dev/null 2>&1
@@ -142,9 +166,9 @@ check grep -q "$(printf '\033')\[32mCORRECT!" "$work/typescript"
 expect 0 '^sample/1 +CORRECT! +[0-9.]+ s +[0-9.]+ MiB$' "$sum" right
 
 # --keep names the scratch directories and keeps them.
-expect 0 'kept: .*/test\.1/ \(run/: the run directory.s files; answer; stderr; validation/\)' "$sum" right --keep
+expect 0 'kept: .*/test\.1/ \(run/: the run directory.s files; answer; stderr; feedback/\)' "$sum" right --keep
 kept=$(ls -d "$work"/tmp/judge.*/test.1 | head -n 1)
-check test -f "$kept/validation/sum.out"
+check test -f "$kept/answer"
 check test -f "$kept/run/sum.in"
 check test -f "$kept/run/sum.out"
 rm -rf "$work"/tmp/judge.*
@@ -155,14 +179,29 @@ rm -rf "$work"/tmp/judge.*
 submissions() {
 expect 0 '^accepted/sum\.sh: CORRECT! \(largest time [0-9.]+ s\): as expected$' "$sum"
 expect 0 '^time_limit_exceeded/spin\.sh: TIME LIMIT EXCEEDED .*: as expected$' "$sum"
-expect 0 '^4 passed, 0 failed$' "$sum"
+expect 0 '^4 passed, 0 failed, 0 skipped$' "$sum"
+# Without .timelimit the accepted submissions set the limit, a whole second at least.
+mkdir "$work/untimed" && cp -R "$sum" "$work/untimed/" && rm "$work/untimed/sum/.timelimit"
+expect 0 '^judge: slowest accepted run [0-9.]+ s; time limit 1 s \(5 times, rounded up\); time limit exceeded submissions checked at 2 s$' untimed/sum
+# A language whose compiler is missing: that submission is skipped, the others judged.
+sed 's/^  compile: \[g++,/  compile: [no-such-compiler,/' "$bin/languages.yaml" > "$work/no-cpp.yaml"
+printf 'int main() {}\n' > "$sum/submissions/accepted/empty.cpp"
+expect 0 '^accepted/empty\.cpp: skipped: no-such-compiler not found: install it \(sudo apt-get install g\+\+\)$' "$sum" --languages "$work/no-cpp.yaml"
+expect 0 '^4 passed, 0 failed, 1 skipped$' "$sum" --languages "$work/no-cpp.yaml"
+rm "$sum/submissions/accepted/empty.cpp"
+# Every path may hold spaces, quotes and other bytes: the package, the solution, TMPDIR and
+# the validator cache.
+odd="$work/odd 'dir\" $(printf '\303\251')"
+mkdir -p "$odd/tmp" "$odd/cache" && cp -R "$pairs" "$odd/" && cp "$work/pair" "$odd/my pair"
+TMPDIR="$odd/tmp" XDG_CACHE_HOME="$odd/cache" expect 0 '^sample/1 +CORRECT!' "$odd/pairs" "$odd/my pair"
+TMPDIR="$odd/tmp" XDG_CACHE_HOME="$odd/cache" expect 0 '^sample/1 +CORRECT!' "$odd/pairs" "$odd/my pair" --no-sandbox
 }
 expectations() {
 cp "$sum/submissions/wrong_answer/difference.sh" "$sum/submissions/accepted/"
 cp "$sum/submissions/accepted/sum.sh" "$sum/submissions/run_time_error/"
-expect 1 '^accepted/difference\.sh: Final diff failed\. .*: FAILED: expected CORRECT! on every test$' "$sum"
+expect 1 '^accepted/difference\.sh: WRONG ANSWER .*: FAILED: expected CORRECT! on every test$' "$sum"
 expect 1 '^run_time_error/sum\.sh: CORRECT! .*: FAILED: expected a RUN ERROR$' "$sum"
-expect 1 '^4 passed, 2 failed$' "$sum"
+expect 1 '^4 passed, 2 failed, 0 skipped$' "$sum"
 }
 
 # Ctrl-C stops the run and removes the scratch directories (an interrupt that a background
@@ -176,7 +215,7 @@ wait "$job"
 check test $? = 130
 check test -z "$(ls "$work/tmp")"
 check test -z "$(ps -eo args= | grep -e "[j]${marker#j}")"
-check test -z "$(find /sys/fs/cgroup -maxdepth 5 -name "judge.$job" 2>/dev/null)"
+check test -z "$(find /sys/fs/cgroup -maxdepth 6 -name "judge.$job*" 2>/dev/null)"
 }
 
 "$section"
