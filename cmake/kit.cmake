@@ -30,12 +30,14 @@ function(kit_e2e_cases program dir)
 endfunction()
 
 # kit_generator(name source... [LIBS lib...]): a test-data generator `name KIND SEED`, which
-# writes one input file to standard output. Built into tools/ of the build tree for the
-# problem packages and the tests; not installed.
+# writes one input file to standard output, its main the shared one of
+# problems/generator/generator.h. Built into tools/ of the build tree for the problem
+# packages and the tests; not installed.
 function(kit_generator name)
   cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS}
+                 ${PROJECT_SOURCE_DIR}/problems/generator/generator.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/problems/generator)
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 endfunction()
