@@ -16,7 +16,8 @@ function(kit_unit_test name)
   add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
-# kit_e2e_cases(program dir): one CTest test per case directory below dir, each run by
+# kit_e2e_cases(program dir): one CTest test per case directory below dir (every
+# problem's tests/cases/PROGRAM/), each run by
 # testing/run-case in a scratch directory (see testing/run-case for the layout of a case).
 function(kit_e2e_cases program dir)
   file(GLOB cases LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
