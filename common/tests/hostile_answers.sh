@@ -3,6 +3,8 @@
 # (one line of 100 MB without a newline, and 100 MB of random bytes). Each must draw its
 # verdict, in memory below the limit (0: not checked, as under the sanitizers) and in time
 # linear in the size (the 100 MB run may take at most 15 times the 10 MB run, plus 0.3 s).
+# Both bounds are safety limits against costs that grow faster than the answer, not a
+# benchmark (that is bench/run).
 set -u
 bin=$1 testing=$2 limit=$3
 work=$(mktemp -d) || exit 1
