@@ -16,26 +16,29 @@ function(kit_unit_test name)
   add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
-# kit_e2e_cases(program dir): one CTest test per case directory below dir, each run by
-# tools/run-case in a scratch directory (see tools/run-case for the layout of a case).
+# kit_e2e_cases(program dir): one CTest test per case directory below dir (every
+# problem's tests/cases/PROGRAM/), each run by
+# testing/run-case in a scratch directory (see testing/run-case for the layout of a case).
 function(kit_e2e_cases program dir)
   file(GLOB cases LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
   foreach(case IN LISTS cases)
     if(IS_DIRECTORY ${case})
       get_filename_component(case_name ${case} NAME)
       add_test(NAME ${program}/${case_name}
-               COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-case $<TARGET_FILE:${program}> ${case})
+               COMMAND sh ${PROJECT_SOURCE_DIR}/testing/run-case $<TARGET_FILE:${program}> ${case})
     endif()
   endforeach()
 endfunction()
 
 # kit_generator(name source... [LIBS lib...]): a test-data generator `name KIND SEED`, which
-# writes one input file to standard output. Built into tools/ of the build tree for the
-# problem packages and the tests; not installed.
+# writes one input file to standard output, its main the shared one of
+# problems/generator/generator.h. Built into tools/ of the build tree for the problem
+# packages and the tests; not installed.
 function(kit_generator name)
   cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS}
+                 ${PROJECT_SOURCE_DIR}/problems/generator/generator.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/problems/generator)
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 endfunction()
@@ -50,13 +53,13 @@ function(kit_input_validator problem)
   set_target_properties(${problem}-validate PROPERTIES
                         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
   add_test(NAME ${problem}/input-validator-table
-           COMMAND sh ${PROJECT_SOURCE_DIR}/tools/check-validator
+           COMMAND sh ${PROJECT_SOURCE_DIR}/testing/check-validator
                    $<TARGET_FILE:${problem}-validate>
                    ${CMAKE_CURRENT_SOURCE_DIR}/tests/input-validator.table
                    $<TARGET_FILE:random-bytes>)
   set(package ${PROJECT_BINARY_DIR}/packages/${problem})
   add_test(NAME ${problem}/input-validator-accepts-package-data
-           COMMAND sh ${PROJECT_SOURCE_DIR}/tools/validate-data
+           COMMAND sh ${PROJECT_SOURCE_DIR}/testing/validate-data
                    ${package}/input_validators/${problem} ${package}/data)
 endfunction()
 

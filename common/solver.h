@@ -9,6 +9,10 @@
 //   keep_answers(out, files.out);      // from here on a fault closes `out` first
 //   ... cases read with the bounded readers; a fault: judges_fault(files.in, case_num, ...)
 //   close_written(out, files.out, 0);  // the complete answers
+//
+// handloop opens its files otherwise, as its README documents: `fopen` for both, then
+// `assert(in && out)`, so that a file it cannot open aborts the run (status 134) with the
+// standard assertion report; from keep_answers on it runs as above.
 #pragma once
 
 #include <cstdio>

@@ -1,10 +1,12 @@
 #!/bin/sh
-# hostile_answers.sh BIN TOOLS MEMORY_LIMIT_KIB: each verifier against huge answer files
+# hostile_answers.sh BIN TESTING MEMORY_LIMIT_KIB: each verifier against huge answer files
 # (one line of 100 MB without a newline, and 100 MB of random bytes). Each must draw its
 # verdict, in memory below the limit (0: not checked, as under the sanitizers) and in time
 # linear in the size (the 100 MB run may take at most 15 times the 10 MB run, plus 0.3 s).
+# Both bounds are safety limits against costs that grow faster than the answer, not a
+# benchmark (that is bench/run).
 set -u
-bin=$1 tools=$2 limit=$3
+bin=$1 testing=$2 limit=$3
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 passed=0 failed=0
@@ -14,7 +16,7 @@ passed=0 failed=0
 answer() {
   case $1 in
     line) printf '%s' "$prefix"; head -c "$2" /dev/zero | tr '\0' "$fill" ;;
-    random) "$tools/random-bytes" 1 "$2" ;;
+    random) "$testing/random-bytes" 1 "$2" ;;
   esac
 }
 
@@ -27,7 +29,7 @@ hostile() {
   ok=1 times=
   for size in 10000000 100000000; do
     answer "$kind" "$size" > "$dir/$problem.out"
-    (cd "$dir" && "$tools/measure" "$bin/$program" < /dev/null 2> "$dir/measure")
+    (cd "$dir" && "$testing/measure" "$bin/$program" < /dev/null 2> "$dir/measure")
     read -r rss seconds < "$dir/measure"
     times="$times $seconds"
     got=$(cat "$dir/$problem.vfy")

@@ -1,7 +1,7 @@
 #!/bin/sh
 # output_validator_test.sh VALIDATOR PROBLEM PACKAGE [CASES]: judges through the output
 # validator's standard interface (`run INPUT JUDGE_ANSWER FEEDBACK_DIR [FLAG] < TEAM`):
-#   with CASES (a verifier's end-to-end case directories, see tools/run-case): every case
+#   with CASES (a verifier's end-to-end case directories, see testing/run-case): every case
 #     with an input and an answer file and without setup must map to the validator's
 #     verdict: CORRECT! to 42; PRESENTATION ERROR to 43, and to 42 with
 #     accept_presentation_error; a rejection to 43 with the verdict log's first line as

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace {
@@ -64,12 +66,54 @@ TEST(ScanInt, FromStreamAsPercentD)
     }
 }
 
-TEST(ScanInt, OutOfRangeEqualsNoInt)
+// Random text of white space, signs, digits (long runs of them too) and other characters,
+// read from a string and from a stream: scan_int converts where sscanf("%d") converts and
+// stops where it stops (%n, and the stream's position, where fscanf leaves it, also after
+// a failure), and its value is the number's, as strtoll reads it, when that fits an int,
+// else the one just outside the int range on its side, which equals no int.
+TEST(ScanInt, AgreesWithScanfOnRandomText)
 {
-    EXPECT_FALSE(fits_int(int_above));
-    EXPECT_FALSE(fits_int(int_below));
-    EXPECT_TRUE(fits_int(INT_MAX));
-    EXPECT_TRUE(fits_int(INT_MIN));
+    const char alphabet[] = " \t\n\r\v\f+-x.0123456789";
+    std::mt19937 rng(11);
+    for (int round = 0; round < 5000; round++) {
+        std::string text;
+        for (int len = static_cast<int>(rng() % 24); len > 0; len--)
+            if (rng() % 8 == 0)
+                text.append(1 + rng() % 14, static_cast<char>('0' + rng() % 10));
+            else
+                text += alphabet[rng() % (sizeof alphabet - 1)];
+        SCOPED_TRACE(text);
+
+        int scanned = 0, consumed = -1;
+        bool converted = std::sscanf(text.c_str(), "%d%n", &scanned, &consumed) == 1;
+        const char *s = text.c_str();
+        number v = 0;
+        ASSERT_EQ(scan_int(s, &v), converted);
+        if (converted) {
+            EXPECT_EQ(s - text.c_str(), consumed);
+            char *end = nullptr;
+            long long exact = std::strtoll(text.c_str(), &end, 10);
+            EXPECT_EQ(end - text.c_str(), consumed);
+            number expected = exact > INT_MAX ? int_above : exact < INT_MIN ? int_below : exact;
+            EXPECT_EQ(v, expected);
+            EXPECT_EQ(fits_int(v), fits_int(exact));
+            if (fits_int(exact)) {
+                EXPECT_EQ(v, scanned);
+            }
+        }
+
+        std::FILE *ours = std::tmpfile(), *theirs = std::tmpfile();
+        ASSERT_TRUE(ours && theirs);
+        for (std::FILE *f : {ours, theirs}) {
+            std::fputs(text.c_str(), f);
+            std::rewind(f);
+        }
+        EXPECT_EQ(scan_int(ours, &v), std::fscanf(theirs, "%d", &scanned) == 1);
+        EXPECT_EQ(std::ftell(ours), std::ftell(theirs));
+        EXPECT_EQ(std::getc(ours), std::getc(theirs));
+        std::fclose(ours);
+        std::fclose(theirs);
+    }
 }
 
 TEST(ScanInt, NulEndsAStreamNumber)

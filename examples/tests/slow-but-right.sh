@@ -3,7 +3,7 @@
 # slow: each is judged CORRECT! on cases small enough for it.
 set -u
 bin=$1 solutions=$2
-expect=$(dirname "$0")/../../tools/expect-correct
+expect=$(dirname "$0")/../../testing/expect-correct
 failures=0
 
 sh "$expect" toothpicks "$bin/toothpicks-check" "$solutions/toothpicks-all-expressions" \

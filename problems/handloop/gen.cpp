@@ -9,10 +9,8 @@
 // A ring lists each person's two neighbours in random order. The same KIND and SEED give
 // the same file everywhere.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-#include "rng.h"
+#include "generator.h"
 
 namespace {
 
@@ -145,37 +143,31 @@ void edge(rng &r)
     put_ring(3, r);
 }
 
+void bench(rng &r)
+{
+    for (int c = 0; c < 100; c++)
+        put_ring(most, r);
+}
+
+void random_cases(rng &r)
+{
+    for (int c = 0; c < 120; c++) {
+        int n = c % 20 == 19 ? r.between(100, most) : r.between(4, 60);
+        switch (c % 6) {
+        case 0:
+        case 1: put_ring(n, r); break;
+        case 2:
+        case 3: put_near_circle_order(n, r.between(1, 4), r); break;
+        case 4: c % 12 == 4 ? put_two_rings(n, r) : put_open_chain(n, r); break;
+        case 5: put_random_hands(n, r); break;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fputs("usage: handloop-gen bench|random|edge SEED\n", stderr);
-        return 2;
-    }
-    const char *kind = argv[1];
-    rng r(std::strtoull(argv[2], nullptr, 10));
-    if (std::strcmp(kind, "bench") == 0) {
-        for (int c = 0; c < 100; c++)
-            put_ring(most, r);
-    } else if (std::strcmp(kind, "random") == 0) {
-        for (int c = 0; c < 120; c++) {
-            int n = c % 20 == 19 ? r.between(100, most) : r.between(4, 60);
-            switch (c % 6) {
-            case 0:
-            case 1: put_ring(n, r); break;
-            case 2:
-            case 3: put_near_circle_order(n, r.between(1, 4), r); break;
-            case 4: c % 12 == 4 ? put_two_rings(n, r) : put_open_chain(n, r); break;
-            case 5: put_random_hands(n, r); break;
-            }
-        }
-    } else if (std::strcmp(kind, "edge") == 0) {
-        edge(r);
-    } else {
-        std::fprintf(stderr, "handloop-gen: unknown kind %s\n", kind);
-        return 2;
-    }
-    std::puts("0");
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    const generator_kind kinds[] = {{"bench", bench}, {"random", random_cases}, {"edge", edge}};
+    return generator_main(argc, argv, "handloop-gen", kinds, "0");
 }

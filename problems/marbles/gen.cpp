@@ -11,10 +11,9 @@
 // Shortest sequences are measured by a breadth-first search backwards from the goal.
 // The same KIND and SEED give the same file everywhere.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "rng.h"
+#include "generator.h"
 
 namespace {
 
@@ -139,7 +138,7 @@ void random_cases(rng &r)
     }
 }
 
-void edge()
+void edge(rng &)
 {
     const int cases[][3] = {
         {0, 0, 0},     {2, 2, 2},       {166, 166, 166}, {1, 2, 4},     {1, 1, 4},
@@ -182,23 +181,7 @@ void deep(rng &r)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fputs("usage: marbles-gen bench|random|edge|deep SEED\n", stderr);
-        return 2;
-    }
-    const char *kind = argv[1];
-    rng r(std::strtoull(argv[2], nullptr, 10));
-    if (std::strcmp(kind, "bench") == 0)
-        bench(r);
-    else if (std::strcmp(kind, "random") == 0)
-        random_cases(r);
-    else if (std::strcmp(kind, "edge") == 0)
-        edge();
-    else if (std::strcmp(kind, "deep") == 0)
-        deep(r);
-    else {
-        std::fprintf(stderr, "marbles-gen: unknown kind %s\n", kind);
-        return 2;
-    }
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    const generator_kind kinds[] = {
+        {"bench", bench}, {"random", random_cases}, {"edge", edge}, {"deep", deep}};
+    return generator_main(argc, argv, "marbles-gen", kinds, nullptr);
 }

@@ -7,37 +7,16 @@
 //               shuffled (a search over sums of at most two products misses them).
 // The same KIND and SEED give the same file everywhere.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-#include "rng.h"
+#include "costs.h"
+#include "generator.h"
 
 namespace {
 
-const int top = 5000;
+const int top = costs_top;
 int numbers[top];
-int best_prod[top + 1], best_sum[top + 1], best_two[top + 1];
 
 void put(int n) { std::printf("%d\n", n); }
-
-// Fewest toothpicks for every n: best_prod over a single product, best_sum over any sum of
-// products, best_two over sums of at most two products. Cost: O(top^2).
-void fill_costs()
-{
-    for (int n = 1; n <= top; n++) {
-        best_prod[n] = n;
-        for (int d = 2; d * d <= n; d++)
-            if (n % d == 0 && best_prod[d] + 2 + best_prod[n / d] < best_prod[n])
-                best_prod[n] = best_prod[d] + 2 + best_prod[n / d];
-        best_sum[n] = best_two[n] = best_prod[n];
-        for (int a = 1; a < n; a++) {
-            if (best_prod[a] + 2 + best_sum[n - a] < best_sum[n])
-                best_sum[n] = best_prod[a] + 2 + best_sum[n - a];
-            if (best_prod[a] + 2 + best_prod[n - a] < best_two[n])
-                best_two[n] = best_prod[a] + 2 + best_prod[n - a];
-        }
-    }
-}
 
 void shuffle_out(int count, rng &r)
 {
@@ -49,37 +28,41 @@ void shuffle_out(int count, rng &r)
         put(numbers[i]);
 }
 
+void bench(rng &)
+{
+    for (int n = 1; n <= top; n++)
+        put(n);
+}
+
+void random_numbers(rng &r)
+{
+    for (int i = 0; i < 300; i++)
+        put(r.between(1, top));
+}
+
+void edge(rng &)
+{
+    const int edge[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 5000, 4999, 1, 1, 5000,
+                        4096, 3125, 2401, 4913, 4993, 4987, 1000, 2, 4998};
+    for (int n : edge)
+        put(n);
+}
+
+void three_terms(rng &r)
+{
+    fill_costs();
+    int count = 0;
+    for (int n = 1; n <= top; n++)
+        if (fewest_two[n] > fewest_sum[n])
+            numbers[count++] = n;
+    shuffle_out(count, r);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fputs("usage: toothpicks-gen bench|random|edge|threeterms SEED\n", stderr);
-        return 2;
-    }
-    const char *kind = argv[1];
-    rng r(std::strtoull(argv[2], nullptr, 10));
-    if (std::strcmp(kind, "bench") == 0) {
-        for (int n = 1; n <= top; n++)
-            put(n);
-    } else if (std::strcmp(kind, "random") == 0) {
-        for (int i = 0; i < 300; i++)
-            put(r.between(1, top));
-    } else if (std::strcmp(kind, "edge") == 0) {
-        const int edge[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 5000, 4999, 1, 1, 5000,
-                            4096, 3125, 2401, 4913, 4993, 4987, 1000, 2, 4998};
-        for (int n : edge)
-            put(n);
-    } else if (std::strcmp(kind, "threeterms") == 0) {
-        fill_costs();
-        int count = 0;
-        for (int n = 1; n <= top; n++)
-            if (best_two[n] > best_sum[n])
-                numbers[count++] = n;
-        shuffle_out(count, r);
-    } else {
-        std::fprintf(stderr, "toothpicks-gen: unknown kind %s\n", kind);
-        return 2;
-    }
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    const generator_kind kinds[] = {
+        {"bench", bench}, {"random", random_numbers}, {"edge", edge}, {"threeterms", three_terms}};
+    return generator_main(argc, argv, "toothpicks-gen", kinds, nullptr);
 }

@@ -14,11 +14,10 @@
 // The same KIND and SEED give the same file everywhere.
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "elimination.h"
-#include "rng.h"
+#include "generator.h"
 #include "words.h"
 
 namespace {
@@ -107,7 +106,7 @@ void put_plain(int lo, int hi, int letters, int longest, rng &r)
     put_case(n);
 }
 
-void edge()
+void edge(rng &)
 {
     const char *cases[] = {
         "a", "a a", "ab ba", "aa aaaa", "x xx xxx", "abcdefghijklmnopqrst tsrqponmlkjihgfedcba",
@@ -159,40 +158,33 @@ void large(rng &r)
     }
 }
 
+void bench(rng &r)
+{
+    for (int c = 0; c < 1000; c++)
+        if (c % 3 == 2)
+            put_plain(1, 26, 26, max_letters, r);
+        else if (c % 20 == 0)
+            put_grouped(60, max_words, max_letters, r);
+        else
+            put_plain(60, max_words, r.between(6, 26), max_letters, r);
+}
+
+void random_cases(rng &r)
+{
+    for (int c = 0; c < 60; c++)
+        if (c % 3 == 0)
+            put_plain(1, 12, 6, 4, r);
+        else if (c % 3 == 1)
+            put_plain(1, 30, r.between(1, 26), 8, r);
+        else
+            put_grouped(2, 30, 8, r);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fputs("usage: wordscale-gen bench|random|edge|large SEED\n", stderr);
-        return 2;
-    }
-    const char *kind = argv[1];
-    rng r(std::strtoull(argv[2], nullptr, 10));
-    if (std::strcmp(kind, "bench") == 0) {
-        for (int c = 0; c < 1000; c++)
-            if (c % 3 == 2)
-                put_plain(1, 26, 26, max_letters, r);
-            else if (c % 20 == 0)
-                put_grouped(60, max_words, max_letters, r);
-            else
-                put_plain(60, max_words, r.between(6, 26), max_letters, r);
-    } else if (std::strcmp(kind, "random") == 0) {
-        for (int c = 0; c < 60; c++)
-            if (c % 3 == 0)
-                put_plain(1, 12, 6, 4, r);
-            else if (c % 3 == 1)
-                put_plain(1, 30, r.between(1, 26), 8, r);
-            else
-                put_grouped(2, 30, 8, r);
-    } else if (std::strcmp(kind, "edge") == 0) {
-        edge();
-    } else if (std::strcmp(kind, "large") == 0) {
-        large(r);
-    } else {
-        std::fprintf(stderr, "wordscale-gen: unknown kind %s\n", kind);
-        return 2;
-    }
-    std::puts("0");
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    const generator_kind kinds[] = {
+        {"bench", bench}, {"random", random_cases}, {"edge", edge}, {"large", large}};
+    return generator_main(argc, argv, "wordscale-gen", kinds, "0");
 }

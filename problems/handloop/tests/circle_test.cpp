@@ -1,5 +1,4 @@
 #include "circle.h"
-#include "monotone.h"
 
 #include <algorithm>
 #include <array>
@@ -126,50 +125,56 @@ TEST(Circle, AgreesWithBruteForceOnMutualHands)
     }
 }
 
-// The direct form of solve_case's answer, the model of the program's walks and chains: the
-// walk from every person with the step array indexed round the circle by remainder, then
-// the longest non-decreasing and non-increasing subsequences by inc_seq and dec_seq.
-int model_walk(int start, int *order)
+// Answer by brute force for any hands: from every start, the walk as the problem defines
+// it (the first-listed hand whose person has not been reached yet), listed person by
+// person; solvable when every walk reaches everybody. The count is then n minus the
+// largest set of people, over every start, every set and both directions round the
+// circle, whose places round the circle from the start grow along the walk.
+std::string brute_force(const Hands &hands)
 {
-    bool used[max_people + 1] = {};
-    int k = 0, t = start;
-    while (k < n) {
-        order[(n + t - start) % n] = k;
-        k++;
-        used[t] = true;
-        if (!used[graph[t][0]])
-            t = graph[t][0];
-        else if (!used[graph[t][1]])
-            t = graph[t][1];
-        else
-            break;
-    }
-    return k;
-}
-
-std::string model_answer(const Hands &hands)
-{
-    load(hands);
-    int order[max_people], len = 0;
-    for (int fixed = 1; fixed <= n; fixed++) {
-        if (model_walk(fixed, order) != n)
+    int size = static_cast<int>(hands.size()), best = 0;
+    for (int start = 1; start <= size; start++) {
+        std::vector<int> walk{start};
+        std::vector<bool> reached(size + 1);
+        reached[start] = true;
+        for (bool going = true; going;) {
+            going = false;
+            for (int next : hands[walk.back() - 1])
+                if (!reached[next]) {
+                    walk.push_back(next), reached[next] = true, going = true;
+                    break;
+                }
+        }
+        if (static_cast<int>(walk.size()) != size)
             return "Not solvable.\n";
-        len = std::max({len, inc_seq(order + 1, n - 1), dec_seq(order + 1, n - 1)});
+        for (int set = 1; set < 1 << size; set++)
+            for (int dir : {1, -1}) {
+                int members = 0, last = -1;
+                bool grows = true;
+                for (int step = 0; step < size; step++)
+                    if (set >> step & 1) {
+                        int place = ((walk[step] - start) * dir + size) % size;
+                        grows = grows && place > last;
+                        last = place, members++;
+                    }
+                if (grows)
+                    best = std::max(best, members);
+            }
     }
-    return "Knot solvable.\n" + std::to_string(n - len - 1) + "\n";
+    return "Knot solvable.\n" + std::to_string(size - best) + "\n";
 }
 
-// Random cases of every kind, up to 500 people: mutual hands in one cycle or several; a
-// cycle followed by every first-listed hand, the other hand anybody (solvable, not mutual);
-// that with some people's hands swapped, or open chains, where walks may break off; and
-// hands that name anybody.
-TEST(Circle, AgreesWithDirectFormOnRandomCases)
+// Random cases of up to 8 people of every kind: mutual hands in one cycle or two; a cycle
+// followed by every first-listed hand, the other hand anybody (solvable, not mutual); that
+// with some people's hands swapped, or open chains, where walks may break off; and hands
+// that name anybody.
+TEST(Circle, AgreesWithBruteForceOnAnyHands)
 {
     std::mt19937 rng(29);
     auto below = [&rng](int k) { return static_cast<int>(rng() % k); };
     int solvable[5] = {}, unsolvable[5] = {};
-    for (int round = 0; round < 300; round++) {
-        int size = round % 4 == 0 ? 1 + below(9) : round % 10 == 1 ? max_people : 1 + below(500);
+    for (int round = 0; round < 2000; round++) {
+        int size = 1 + below(8);
         int kind = round % 5;
         std::vector<int> people(size);
         std::iota(people.begin(), people.end(), 1);
@@ -178,13 +183,13 @@ TEST(Circle, AgreesWithDirectFormOnRandomCases)
         for (int i = 0; i < size; i++) {
             int prev = people[(i + size - 1) % size], next = people[(i + 1) % size];
             int &first = hands[people[i] - 1][0], &second = hands[people[i] - 1][1];
-            if (kind == 0) { // mutual, cut into cycles now and then
+            if (kind == 0) { // mutual, cut into two cycles now and then
                 first = prev, second = next;
                 if (rng() % 2)
                     std::swap(first, second);
             } else if (kind == 1 || kind == 2) { // first-listed hands go round one cycle
                 first = next, second = 1 + below(size);
-                if (kind == 2 && rng() % 8 == 0)
+                if (kind == 2 && rng() % 4 == 0)
                     std::swap(first, second);
             } else if (kind == 3) { // an open chain: the ends name their one neighbour twice
                 first = i == 0 ? next : prev, second = i == size - 1 ? prev : next;
@@ -204,14 +209,14 @@ TEST(Circle, AgreesWithDirectFormOnRandomCases)
             }
         }
         SCOPED_TRACE(::testing::PrintToString(hands));
-        std::string expected = model_answer(hands);
+        std::string expected = brute_force(hands);
         ASSERT_EQ(solve(hands), expected);
         (expected[0] == 'K' ? solvable : unsolvable)[kind]++;
     }
     for (int kind : {0, 1, 2})
-        EXPECT_GT(solvable[kind], 5) << "kind " << kind;
+        EXPECT_GT(solvable[kind], 20) << "kind " << kind;
     for (int kind : {0, 2, 3, 4})
-        EXPECT_GT(unsolvable[kind], 5) << "kind " << kind;
+        EXPECT_GT(unsolvable[kind], 20) << "kind " << kind;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tables.h"
+#include "costs.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +50,16 @@ TEST_F(Tables, Facts)
     EXPECT_EQ(times, 1);
 }
 
-// The table that toothpicks-check reads is the one fill_tables builds, entry for entry.
-TEST_F(Tables, BuiltTableIsFillTables)
+// The table that toothpicks-check reads, and the products fill_tables builds it from,
+// agree entry for entry with the costs found by the other route (costs.h).
+TEST_F(Tables, AgreeWithTheOtherRoute)
 {
-    for (int n = 0; n <= max_n; n++)
-        ASSERT_EQ(built_sum[n], best_sum[n]) << "n = " << n;
+    fill_costs();
+    for (int n = 1; n <= max_n; n++) {
+        ASSERT_EQ(best_prod[n], fewest_product[n]) << "n = " << n;
+        ASSERT_EQ(built_sum[n], fewest_sum[n]) << "n = " << n;
+    }
+    EXPECT_EQ(built_sum[0], 0);
 }
 
 } // namespace
