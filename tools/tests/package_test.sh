@@ -8,9 +8,9 @@ set -u
 config=$1 packages=$2 problem=$3
 scratch=$(mktemp -d) || exit 1
 trap 'rm -rf "$scratch"' EXIT
-here=$(cd "$(dirname "$0")/.." && pwd)
+here=$(cd "$(dirname "$0")/../.." && pwd)
 
-sh "$here/export-package" "$config" "$scratch/again" || exit 1
+sh "$here/package/export-package" "$config" "$scratch/again" || exit 1
 cmp "$packages/$problem.zip" "$scratch/again/$problem.zip" || { echo "the zip differs"; exit 1; }
 diff -r "$packages/$problem" "$scratch/again/$problem" || { echo "the tree differs"; exit 1; }
 
