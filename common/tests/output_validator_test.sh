@@ -10,7 +10,8 @@
 #   without CASES (handloop): the team output is compared with the judges' answer of the
 #     package's sample exactly, then leniently;
 # and for both: the team output is read from standard input alone, nothing is left in
-# TMPDIR, and missing arguments or files are a judging error (exit 1).
+# TMPDIR nor in FEEDBACK_DIR but the validator's messages, and missing arguments or files,
+# or a FEEDBACK_DIR that cannot be written, are a judging error (exit 1).
 set -u
 run=$1 problem=$2 package=$3 cases=${4:-}
 scratch=$(mktemp -d) || exit 1
@@ -36,6 +37,8 @@ check() {
     grep -F -q -e "$got" "$scratch/stderr" || complain "$what: the message is not on stderr"
   fi
   [ -z "$(ls -A "$scratch/tmp")" ] || complain "$what: left files in TMPDIR: $(ls -A "$scratch/tmp")"
+  left=$(find "$scratch/feedback" -mindepth 1 ! -name judgemessage.txt ! -name canonical.txt)
+  [ -z "$left" ] || complain "$what: left in FEEDBACK_DIR: $left"
 }
 
 in=$package/data/sample/1.in ans=$package/data/sample/1.ans
@@ -104,6 +107,9 @@ rm -f "$scratch/cwd/"*
 check "judges' input missing" 1 'no-such-input' "$scratch/no-such-input" "$ans" "$ans"
 (cd "$scratch/cwd" && "$run" "$in" "$ans" < "$ans" > /dev/null 2>&1)
 [ $? = 1 ] || complain "too few arguments: exit status is not 1"
+(cd "$scratch/cwd" && "$run" "$in" "$ans" "$scratch/no-such-feedback" < /dev/null > /dev/null 2> "$scratch/stderr")
+[ $? = 1 ] || complain "feedback directory missing: exit status is not 1"
+grep -q no-such-feedback "$scratch/stderr" || complain "feedback directory missing: not named on stderr"
 
 [ "$failures" = 0 ] && exit 0
 echo "$failures failures"

@@ -5,7 +5,7 @@
 // hands that person holds (each 1 to n) apart by a single space; then a line holding 0,
 // and nothing after it. Numbers are in plain decimal (no sign, no leading zero) and every
 // line ends with a newline.
-#include "canonical_reader.h"
+#include "input_reader.h"
 
 int main()
 {

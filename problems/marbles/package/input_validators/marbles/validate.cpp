@@ -3,7 +3,7 @@
 // the line and what is wrong. Canonical: one or more lines, each a case of three piles in
 // plain decimal (no sign, no leading zero) apart by single spaces, then a newline, and
 // nothing else. Piles are 0 or more and total at most 500.
-#include "canonical_reader.h"
+#include "input_reader.h"
 
 int main()
 {

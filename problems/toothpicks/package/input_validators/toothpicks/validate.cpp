@@ -2,7 +2,7 @@
 // its canonical layout and inside its limits, else 43 with one line on standard error
 // naming the line and what is wrong. Canonical: one or more lines, each a number n from 1
 // to 5000 in plain decimal (no sign, no leading zero) and a newline, and nothing else.
-#include "canonical_reader.h"
+#include "input_reader.h"
 
 int main()
 {

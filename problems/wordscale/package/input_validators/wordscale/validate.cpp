@@ -4,7 +4,7 @@
 // the word count (1 to 100) and then one line a word (1 to 20 letters a to z); then a line
 // holding 0, and nothing after it. Numbers are in plain decimal (no sign, no leading zero)
 // and every line ends with a newline.
-#include "canonical_reader.h"
+#include "input_reader.h"
 
 namespace {
 

@@ -1,24 +1,23 @@
 // run INPUT JUDGE_ANSWER FEEDBACK_DIR [FLAG...] < TEAM_OUTPUT: the output validator of a
-// problem package, with the interface that judging systems (DOMjudge, Kattis) call.
-//
-// Built with KIT_BASE, the problem's base name, and KIT_VERIFIER for a problem that has a
-// verifier: then the kit's verifier, the program BASE-check beside this one, judges the
-// team output unchanged, in a private scratch directory under the file convention (INPUT
-// as BASE.in, the team output as BASE.out). Without KIT_VERIFIER the team output is
-// compared with JUDGE_ANSWER, exactly and then leniently, as the verifiers' closing
-// comparison does.
+// problem package that has a verifier, with the interface that judging systems (DOMjudge,
+// Kattis) call (see validator.h). The kit's verifier, the program KIT_BASE-check beside
+// this one, judges the team output unchanged, in a private scratch directory inside
+// FEEDBACK_DIR under the file convention (INPUT as BASE.in, the team output as BASE.out);
+// the directory is removed before the validator exits, and nothing else is written
+// outside FEEDBACK_DIR. Costs a copy of the input and of the team output, and the
+// verifier's run.
 //
 // Exit status and FEEDBACK_DIR/judgemessage.txt:
 //   42  CORRECT!; also PRESENTATION ERROR with the flag accept_presentation_error;
-//   43  a rejection (the message is the verdict log's reason line, or "Final diff
-//       failed."), or PRESENTATION ERROR (the message);
+//   43  a rejection (the message is the verdict log's reason line), or PRESENTATION ERROR
+//       (the message);
 //   1   a fault on the judges' side or of the validator itself (the verifier's diagnostic,
-//       or what went wrong, on standard error and as the message): a judging error.
-// With KIT_VERIFIER, the verifier's canonical copy BASE.tmp, when it wrote one, is also left
-// in FEEDBACK_DIR/canonical.txt, for the judges to compare the team output with; judging
-// systems read only their own files there (judgemessage.txt and the like).
-// Other flags are ignored. JUDGE_ANSWER is read only without KIT_VERIFIER, INPUT only with
-// it (without, it must still be readable).
+//       or what went wrong, on standard error and as the message): a judging error; a
+//       FEEDBACK_DIR that cannot be written is one.
+// The verifier's canonical copy BASE.tmp, when it wrote one, is also left in
+// FEEDBACK_DIR/canonical.txt, for the judges to compare the team output with; judging
+// systems read only their own files there (judgemessage.txt and the like). JUDGE_ANSWER
+// is not read.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -28,54 +27,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#ifndef KIT_BASE
-#error "KIT_BASE must name the problem"
-#endif
-
-#ifndef KIT_VERIFIER
-#include "compare.h"
-#endif
+#include "validator.h"
 
 namespace {
-
-const int accepted = 42, rejected = 43, judging_error = 1;
-
-std::string feedback; // FEEDBACK_DIR
-
-// Writes the message for the judges, followed by a newline, to judgemessage.txt.
-void tell(const std::string &message)
-{
-    if (std::FILE *f = std::fopen((feedback + "/judgemessage.txt").c_str(), "w")) {
-        std::fprintf(f, "%s\n", message.c_str());
-        std::fclose(f);
-    }
-}
-
-[[noreturn]] void verdict(int status, const std::string &message)
-{
-    tell(message);
-    std::exit(status);
-}
-
-void remove_scratch();
-
-[[noreturn]] void fail(const std::string &what)
-{
-    remove_scratch();
-    std::fprintf(stderr, "%s output validator: %s\n", KIT_BASE, what.c_str());
-    verdict(judging_error, what);
-}
-
-std::string why(const std::string &file) { return file + ": " + std::strerror(errno); }
-
-#ifdef KIT_VERIFIER
 
 // The private scratch directory and the files the verifier may find or leave there.
 std::string scratch;
 // BASE.in, BASE.out, BASE.tmp, BASE.vfy and BASE.stderr, the verifier's standard error.
 std::string scratch_files[5];
 
-void remove_scratch()
+void remove_scratch_directory()
 {
     if (scratch.empty())
         return;
@@ -169,15 +130,14 @@ int run_verifier(const std::string &verifier, const std::string &dir,
     return status;
 }
 
-[[noreturn]] void validate(const char *input, const char *, bool accept_pe)
+[[noreturn]] void validate(const char *input, bool accept_pe)
 {
     std::string verifier = verifier_path();
-    const char *tmpdir = std::getenv("TMPDIR");
-    std::string dir = tmpdir && *tmpdir ? tmpdir : "/tmp";
-    dir += "/" KIT_BASE ".XXXXXX";
+    std::string dir = feedback + "/" KIT_BASE ".XXXXXX";
     if (!mkdtemp(dir.data()))
         fail("cannot make a scratch directory: " + why(dir));
     scratch = dir;
+    remove_scratch = remove_scratch_directory;
     const char *suffix[5] = {".in", ".out", ".tmp", ".vfy", ".stderr"};
     for (int i = 0; i < 5; i++)
         scratch_files[i] = scratch + "/" KIT_BASE + suffix[i];
@@ -195,7 +155,7 @@ int run_verifier(const std::string &verifier, const std::string &dir,
     }
     std::string second, first = read_lines(scratch_files[3], 2, &second);
     std::string diagnostic = read_lines(scratch_files[4], 1);
-    remove_scratch();
+    remove_scratch_directory();
 
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         judge_verdict_log(first, second, accept_pe);
@@ -208,57 +168,10 @@ int run_verifier(const std::string &verifier, const std::string &dir,
     fail("the verifier ended on signal " + std::to_string(WTERMSIG(status)));
 }
 
-#else
-
-void remove_scratch() {}
-
-[[noreturn]] void validate(const char *input, const char *judge_answer, bool accept_pe)
-{
-    // The input is not read, but the judges must have one.
-    if (access(input, R_OK) != 0)
-        fail(why(input));
-    std::FILE *answer = std::fopen(judge_answer, "r");
-    if (!answer)
-        fail(why(judge_answer));
-    // The comparison reads both files twice: the team output goes to a file first.
-    std::FILE *team = std::tmpfile();
-    if (!team)
-        fail(std::string("cannot make a temporary file: ") + std::strerror(errno));
-    char block[1 << 16];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, stdin)) > 0)
-        if (std::fwrite(block, 1, n, team) != n)
-            fail(std::string("cannot keep the team output: ") + std::strerror(errno));
-    if (std::ferror(stdin))
-        fail("cannot read the team output");
-    std::rewind(team);
-    likeness how = compare(team, answer);
-    if (std::ferror(team) || std::ferror(answer))
-        fail("cannot read the team output or the judges' answer");
-    switch (how) {
-    case likeness::same: verdict(accepted, "CORRECT!");
-    case likeness::lenient: verdict(accept_pe ? accepted : rejected, "PRESENTATION ERROR");
-    case likeness::different: break;
-    }
-    verdict(rejected, "Final diff failed.");
-}
-
-#endif
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 4) {
-        std::fputs("usage: run INPUT JUDGE_ANSWER FEEDBACK_DIR [accept_presentation_error] "
-                   "< TEAM_OUTPUT\n",
-                   stderr);
-        return judging_error;
-    }
-    feedback = argv[3];
-    bool accept_pe = false;
-    for (int i = 4; i < argc; i++)
-        if (std::strcmp(argv[i], "accept_presentation_error") == 0)
-            accept_pe = true;
-    validate(argv[1], argv[2], accept_pe);
+    arguments args = read_arguments(argc, argv);
+    validate(args.input, args.accept_pe);
 }
