@@ -1,0 +1,4 @@
+// Aborts (SIGABRT) before its first guess.
+#include <cstdlib>
+
+int main() { std::abort(); }
