@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,6 +197,12 @@ std::string cache_dir(const std::string &scratch)
     dir = scratch + "/validators";
     mkdir(dir.c_str(), 0700);
     return dir;
+}
+
+std::string user_name()
+{
+    struct passwd *pw = getpwuid(geteuid());
+    return pw ? pw->pw_name : std::to_string(geteuid());
 }
 
 std::atomic<int> interrupted{0};
@@ -558,7 +565,7 @@ int Kit::main()
 
     if (options.no_sandbox)
         std::printf("judge: the sandbox is off (--no-sandbox): solutions run with the rights of %s\n",
-                    getenv("USER") ? getenv("USER") : "this user");
+                    user_name().c_str());
     if (options.keep)
         std::printf("judge: scratch directories kept in %s\n", visible(setup.scratch).c_str());
     if (options.verbose && !options.no_sandbox) {

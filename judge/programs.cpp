@@ -152,17 +152,16 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
     std::vector<std::pair<std::string, std::string>> files;
     for (const std::string &f : s.files)
         files.emplace_back(f, s.dir + "/" + f);
-    if (!settings.include_root.empty()) {
+    if (!settings.include_root.empty() && is_dir(settings.include_root + "/" + lang->code)) {
         Sources inc = sources_of(settings.include_root + "/" + lang->code);
-        if (is_dir(inc.dir))
-            for (const std::string &f : inc.files) {
-                auto same = std::find_if(files.begin(), files.end(),
-                                         [&](const auto &e) { return e.first == f; });
-                if (same != files.end())
-                    same->second = inc.dir + "/" + f;
-                else
-                    files.emplace_back(f, inc.dir + "/" + f);
-            }
+        for (const std::string &f : inc.files) {
+            auto same = std::find_if(files.begin(), files.end(),
+                                     [&](const auto &e) { return e.first == f; });
+            if (same != files.end())
+                same->second = inc.dir + "/" + f;
+            else
+                files.emplace_back(f, inc.dir + "/" + f);
+        }
     }
     std::vector<std::string> names;
     for (const auto &f : files)
