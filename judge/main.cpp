@@ -540,6 +540,9 @@ int Kit::main()
 
     const char *tmp = std::getenv("TMPDIR");
     setup.scratch = make_temp_dir(std::string(tmp && *tmp ? tmp : "/tmp") + "/judge");
+    // The sandbox's user (as root: nobody) binds a solution's directory from below it; the
+    // tests' directories stay the judges' own.
+    chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
     setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
     setup.limits.output_bytes = package.output_mb << 20;

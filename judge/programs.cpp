@@ -67,7 +67,7 @@ RunReport build(const std::vector<std::string> &command,
     std::string error;
     std::unique_ptr<Box> box = Box::start(config, error);
     if (!box)
-        fault("the sandbox does not start: " + error);
+        sandbox_fault(error);
     RunRequest request;
     request.limits = build_limits();
     std::vector<int> fds;
