@@ -290,6 +290,25 @@ TEST(Box, HonestRunsGetTheirAnswers)
     EXPECT_EQ(none.report.answer, Answer::missing);
 }
 
+// Without a sandbox (judge --no-sandbox), the runs go to a scratch directory, with
+// /judge/program standing for the program's directory; a solution is one process still.
+TEST(Box, WithoutASandbox)
+{
+    BoxConfig config = config_for({program("copy"), "input.txt", "output.txt"});
+    config.sandbox = false;
+    std::unique_ptr<Box> box = start(config);
+    ASSERT_TRUE(box);
+    for (int i = 0; i < 2; i++) {
+        Outcome o = run(*box, "42\n", limits(1, 10, 64), "input.txt", "output.txt");
+        EXPECT_EQ(o.answer, "42\n");
+        EXPECT_EQ(o.err, "input.txt here\n");
+    }
+    config.command = {program("burners")};
+    box = start(config);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(run(*box, "", limits(1, 10, 256)).report.process_refused);
+}
+
 // A build may start processes (sh, cc, its passes); its outputs come back in the collect
 // directory.
 TEST(Box, BuildCollectsItsOutputs)
