@@ -868,7 +868,8 @@ RunReport Box::run(const RunRequest &request)
     report.wall_ms = reported ? ended.wall_ms : (long long)((now() - started) * 1000);
     if (cg.version != 0) {
         report.cpu_ms = std::max(cpu_ms(cg) - cpu_before, 0LL);
-        report.peak_bytes = std::max(get(cg.peak, "") - held, 0LL);
+        // What the run added to the box's memory; at least its own process's peak.
+        report.peak_bytes = std::max(get(cg.peak, "") - held, ended.maxrss_kb * 1024);
         report.memory_exceeded = get(cg.events, "oom_kill") > oom_before;
     } else {
         report.cpu_ms = ended.cpu_ms;
