@@ -252,15 +252,8 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
                                 : expand(lang->compile, s.files, main, ".", 2048);
     if (lang && !lang->compile.empty())
         command[0] = find_program(command[0]);
-    std::vector<std::string> binds = lang ? lang->binds : std::vector<std::string>{};
-    binds.push_back(package.dir);
-    BuildSettings own = settings;
-    own.masks.erase(std::remove_if(own.masks.begin(), own.masks.end(),
-                                   [&](const std::string &m) {
-                                       return package.dir.compare(0, m.size(), m) == 0;
-                                   }),
-                    own.masks.end());
-    RunReport r = build(command, files, work, binds, own, cpu, p.log);
+    RunReport r = build(command, files, work, lang ? lang->binds : std::vector<std::string>{},
+                        settings, cpu, p.log);
     std::string log = cache + "/" + key + ".log";
     FILE *f = std::fopen(log.c_str(), "w");
     if (f) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <grp.h>
@@ -330,11 +331,51 @@ bool is_under(const std::string &path, const std::string &dir)
                            path[dir.size()] == '/');
 }
 
+// The program's files, opened by judge (which may read them wherever they lie) and copied
+// into the sandbox by bubblewrap from their descriptors: its user, nobody as root, need not
+// reach them. Names relative to the program's directory.
+struct Staged {
+    std::vector<std::string> dirs;
+    std::vector<std::pair<std::string, int>> files;
+    std::vector<bool> executable;
+};
+
+constexpr int first_staged_fd = 6;  // the box is 5
+constexpr size_t most_staged = 512;
+
+bool stage(const std::string &root, const std::string &relative, Staged &staged)
+{
+    DIR *d = opendir((root + relative).c_str());
+    if (!d)
+        return false;
+    bool ok = true;
+    while (dirent *e = readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        std::string name = relative + "/" + e->d_name;
+        struct stat st;
+        if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            staged.dirs.push_back(name);
+            ok = ok && stage(root, name, staged);
+        } else if (S_ISREG(st.st_mode)) {
+            int fd = openat(dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            ok = ok && fd >= 0 && staged.files.size() < most_staged;
+            if (fd >= 0)
+                staged.files.emplace_back(name, fd);
+            staged.executable.push_back((st.st_mode & 0111) != 0);
+        }
+    }
+    closedir(d);
+    return ok;
+}
+
 // bubblewrap's arguments: the system's directories and the binds read-only, the masks, a
-// /dev of harmless devices, /proc without its host-wide files, the program and judge-box
-// (descriptors 4 and 5), /box for the runs, a read-only root.
+// /dev of harmless devices, /proc without its host-wide files, judge-box (descriptor 5) and
+// the program's files (descriptors from 6) copied in, /box for the runs, a read-only root.
 std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::string &bwrap,
-                                         bool cgroups)
+                                         bool cgroups, const Staged &staged)
 {
     std::vector<std::string> a = {bwrap, "--unshare-all", "--unshare-user", "--die-with-parent",
                                   "--new-session", "--as-pid-1", "--cap-add", "CAP_SYS_ADMIN",
@@ -393,9 +434,16 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
     for (const char *file : {"/proc/key-users", "/proc/keys", "/proc/locks", "/proc/timer_list",
                              "/proc/sched_debug", "/proc/sysvipc"})
         mask(file);
-    a.insert(a.end(), {"--dir", "/judge", "--ro-bind-fd", "5", "/judge/box"});
-    if (!config.program_dir.empty())
-        a.insert(a.end(), {"--ro-bind-fd", "4", "/judge/program"});
+    a.insert(a.end(), {"--dir", "/judge", "--perms", "0555", "--file", "5", "/judge/box"});
+    if (!config.program_dir.empty()) {
+        a.insert(a.end(), {"--dir", "/judge/program"});
+        for (const std::string &dir : staged.dirs)
+            a.insert(a.end(), {"--dir", "/judge/program" + dir});
+        for (size_t i = 0; i < staged.files.size(); i++)
+            a.insert(a.end(), {"--perms", staged.executable[i] ? "0555" : "0444", "--file",
+                               std::to_string(first_staged_fd + (int)i),
+                               "/judge/program" + staged.files[i].first});
+    }
     a.insert(a.end(), {"--dir", "/box"});
     for (const std::string &path : read_only)
         a.insert(a.end(), {"--remount-ro", path});
@@ -479,9 +527,9 @@ std::string last_message(int fd)
     return text.substr(text.rfind('\n') + 1);
 }
 
-int above_standard(int fd)
+int above_standard(int fd, int floor = 10)
 {
-    int moved = fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    int moved = fcntl(fd, F_DUPFD_CLOEXEC, floor);
     close(fd);
     return moved;
 }
@@ -491,8 +539,16 @@ bool launch(Instance &s, std::string &error)
 {
     const BoxConfig &c = s.config;
     bool sandbox = c.sandbox;
-    std::vector<std::string> args = sandbox ? bwrap_arguments(c, s.bwrap, s.cgroup.version != 0)
-                                            : plain_arguments(c, s.box, s.run_dir);
+    Staged staged;
+    if (sandbox && !c.program_dir.empty() && !stage(c.program_dir, "", staged)) {
+        error = errno_text("cannot read the program's files in " + c.program_dir);
+        for (auto &f : staged.files)
+            close(f.second);
+        return false;
+    }
+    std::vector<std::string> args =
+        sandbox ? bwrap_arguments(c, s.bwrap, s.cgroup.version != 0, staged)
+                : plain_arguments(c, s.box, s.run_dir);
     std::vector<std::string> env;
     if (!sandbox) {
         env = {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + s.run_dir};
@@ -505,21 +561,24 @@ bool launch(Instance &s, std::string &error)
         error = errno_text("cannot make the sandbox's socket");
         return false;
     }
-    int box_fd = open(s.box.c_str(), O_PATH | O_CLOEXEC);
-    int program_fd = c.program_dir.empty() ? open("/", O_PATH | O_CLOEXEC)
-                                           : open(c.program_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    int box_fd = open(s.box.c_str(), O_RDONLY | O_CLOEXEC);
     int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (box_fd < 0 || program_fd < 0 || null < 0) {
-        error = errno_text(box_fd < 0 ? s.box : program_fd < 0 ? c.program_dir : "/dev/null");
-        for (int fd : {pair[0], pair[1], messages[0], messages[1], box_fd, program_fd, null})
+    if (box_fd < 0 || null < 0) {
+        error = errno_text(box_fd < 0 ? s.box : "/dev/null");
+        for (int fd : {pair[0], pair[1], messages[0], messages[1], box_fd, null})
             if (fd >= 0)
                 close(fd);
+        for (auto &f : staged.files)
+            close(f.second);
         return false;
     }
-    int child_sock = above_standard(pair[1]), err = above_standard(messages[1]);
-    box_fd = above_standard(box_fd);
-    program_fd = above_standard(program_fd);
-    null = above_standard(null);
+    // Above every descriptor the child sets, so that none is overwritten before it moves.
+    int floor = first_staged_fd + (int)staged.files.size() + 1;
+    int child_sock = above_standard(pair[1], floor), err = above_standard(messages[1], floor);
+    box_fd = above_standard(box_fd, floor);
+    null = above_standard(null, floor);
+    for (auto &f : staged.files)
+        f.second = above_standard(f.second, floor);
     bool as_root = geteuid() == 0 && sandbox;
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
@@ -533,7 +592,9 @@ bool launch(Instance &s, std::string &error)
         for (int fd : procs)
             ok = ok && write(fd, "0", 1) == 1;
         ok = ok && dup2(null, 0) == 0 && dup2(err, 1) == 1 && dup2(err, 2) == 2 &&
-             dup2(child_sock, 3) == 3 && dup2(program_fd, 4) == 4 && dup2(box_fd, 5) == 5;
+             dup2(child_sock, 3) == 3 && dup2(box_fd, 5) == 5;
+        for (size_t i = 0; ok && i < staged.files.size(); i++)
+            ok = dup2(staged.files[i].second, first_staged_fd + (int)i) >= 0;
         if (ok && as_root)
             ok = setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
                  setresuid(nobody, nobody, nobody) == 0;
@@ -544,8 +605,10 @@ bool launch(Instance &s, std::string &error)
         (void)n;
         _exit(127);
     }
-    for (int fd : {child_sock, err, box_fd, program_fd, null})
+    for (int fd : {child_sock, err, box_fd, null})
         close(fd);
+    for (auto &f : staged.files)
+        close(f.second);
     s.sock = pair[0];
     s.messages = messages[0];
     if (pid < 0) {
