@@ -309,7 +309,10 @@ void drop_capabilities(int error_pipe)
     if (fchdir(s.dir) != 0)
         child_fail(s.error_pipe);
     set_limit(RLIMIT_CPU, (rlim_t)std::ceil(run.cpu_seconds), s.error_pipe);
-    set_limit(RLIMIT_FSIZE, (rlim_t)run.output_bytes + 1, s.error_pipe);
+    // A build writes objects and programs: its files are bounded by its room, its log by the
+    // output cap.
+    set_limit(RLIMIT_FSIZE, (rlim_t)(opt.build ? run.room_bytes : run.output_bytes + 1),
+              s.error_pipe);
     set_limit(RLIMIT_CORE, 0, s.error_pipe);
     set_limit(RLIMIT_NOFILE, opt.build ? 1024 : 64, s.error_pipe);
     set_limit(RLIMIT_STACK, (rlim_t)run.memory_bytes, s.error_pipe);
