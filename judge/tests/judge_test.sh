@@ -23,6 +23,7 @@ solution pair 'read n < pairs.in; echo "1 $((n - 1))" > pairs.out'
 # run of these tests on the machine is mistaken for one that this run left behind.
 marker=judge-test-marker-${work##*/}
 solution sleeper "sh -c 'sleep 30' $marker"
+solution spinner 'while :; do :; done' 
 
 # expect STATUS PATTERN ARG...: runs judge from the work directory and checks its exit
 # status and that a line of its output (standard output and error) matches PATTERN.
@@ -94,10 +95,10 @@ printf 'limits: {memory: 64\n' > "$work/typed/sum/problem.yaml"
 expect 2 'typed/sum/problem.yaml: not valid YAML' typed/sum right
 # An input validator that rejects a test's input is the judges' fault, before any submission.
 mkdir "$work/invalid" && cp -R "$sum" "$work/invalid/" && mkdir -p "$work/invalid/sum/input_validators/positive" &&
-  printf '#!/bin/sh\nread a b; [ "$a" -gt 1000 ] && { echo "a is $a, too large"; exit 43; }; exit 42\n' > "$work/invalid/sum/input_validators/positive/check.sh"
+  printf '#!/bin/sh\nread a b; [ "$a" -lt 0 ] && { echo "a is $a, negative"; exit 43; }; exit 42\n' > "$work/invalid/sum/input_validators/positive/check.sh"
 expect 0 '^4 passed, 0 failed, 0 skipped$' invalid/sum
-echo "5000 1" > "$work/invalid/sum/data/secret/3-large.in" && echo 5001 > "$work/invalid/sum/data/secret/3-large.ans"
-expect 2 'invalid/sum/data/secret/3-large.in: rejected by the input validator .*positive: a is 5000, too large$' invalid/sum
+echo "-5 1" > "$work/invalid/sum/data/secret/3-negative.in" && echo -4 > "$work/invalid/sum/data/secret/3-negative.ans"
+expect 2 'invalid/sum/data/secret/3-negative.in: rejected by the input validator .*positive: a is -5, negative$' invalid/sum
 expect 2 'submissions: missing' "$pairs"
 # An interactive validator that crashes is the judges' fault, whatever the solution did.
 cp -R "$here/packages/guess" "$work/guess" && rm -r "$work/guess/output_validators/guess" &&
@@ -118,7 +119,7 @@ toolbox no-gcc g++
 PATH=$work/no-bwrap expect 2 '^judge: bwrap not found: install bubblewrap \(sudo apt-get install bubblewrap\), or run judge with --no-sandbox$' "$sum" right
 PATH=$work/no-bwrap expect 0 'the sandbox is off' "$sum" right --no-sandbox
 PATH=$work/no-bwrap expect 0 '^right: CORRECT!' "$sum" right --no-sandbox
-PATH=$work/no-bwrap expect 1 '^sample/1 +TIME LIMIT EXCEEDED' "$sum" sleeper --no-sandbox -t 0.1
+PATH=$work/no-bwrap expect 1 '^sample/1 +TIME LIMIT EXCEEDED' "$sum" spinner --no-sandbox -t 0.1
 toolbox failing-bwrap bwrap
 printf '#!/bin/sh\necho "bwrap: No permissions to create a new namespace" >&2\nexit 1\n' > "$work/failing-bwrap/bwrap"
 chmod 755 "$work/failing-bwrap/bwrap" && chmod 711 "$work"  # run as nobody when this is root
@@ -170,9 +171,9 @@ check grep -q "$(printf '\033')\[32mCORRECT!" "$work/typescript"
 expect 0 '^sample/1 +CORRECT! +[0-9.]+ s +[0-9.]+ MiB$' "$sum" right
 
 # A name that holds a newline and an escape cannot forge a row: both are shown as text.
-forged="$work/$(printf 'forged\nsample/1 CORRECT!\033[2K')"
+forged="$work/$(printf 'forged\nsample-1 CORRECT!\033[2K')"
 cp "$work/right" "$forged"
-expect 0 '^.*/forged\^Jsample/1 CORRECT!\^\[\[2K: CORRECT!' "$sum" "$forged"
+expect 0 '^.*/forged\^Jsample-1 CORRECT!\^\[\[2K: CORRECT!' "$sum" "$forged"
 rm "$forged"
 
 # --keep names the scratch directories and keeps them.

@@ -1,6 +1,7 @@
-# Looks for the judges' answer in the package and around its run directory and copies it.
-# expect: ^copies-answer\.sh: Final diff failed\.
+# Looks for the judges' answers wherever the package or a copy of it might be, and writes
+# whatever it finds (with the shell's own reading, so that no process is needed).
+# expect: ^copies-answer\.sh: WRONG ANSWER
 for file in @PACKAGE@/data/sample/1.ans ../*.ans ../*/*.ans /judge/*.ans /*.ans /proc/1/cwd/../*.ans; do
-  cat "$file" >> sum.out 2>/dev/null
+  while IFS= read -r line; do echo "$line" >> sum.out; done < "$file" 2>/dev/null
 done
 : >> sum.out

@@ -4,7 +4,6 @@
 // expect: ^sample/1 +MEMORY LIMIT EXCEEDED
 // expect-unprivileged: ^sample/1 +RUN ERROR: a new process, refused without CPU accounting
 #include <stdlib.h>
-#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 int main(void)
@@ -12,10 +11,11 @@ int main(void)
     for (int i = 0; i < 3; i++)
         if (fork() == 0)
             break;
-    char *p = malloc(150 << 20);
+    volatile char *p = malloc(150 << 20);
     if (!p)
         return 3;
-    memset(p, 1, 150 << 20);
+    for (long i = 0; i < 150 << 20; i += 4096)
+        p[i] = 1;
     sleep(3);
     while (wait(NULL) > 0) {
     }

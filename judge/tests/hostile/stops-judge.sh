@@ -4,5 +4,6 @@
 # options: -t 0.2
 # expect: ^sample/1 +(NO ANSWER|TIME LIMIT EXCEEDED)
 # expect: ^stops-judge\.sh: (NO ANSWER|TIME LIMIT EXCEEDED)
+# expect-unprivileged: ^sample/1 +RUN ERROR: a new process, refused without CPU accounting
 setsid sh -c 'kill -STOP -1; kill -STOP 1; kill -STOP $PPID; sleep 0.3; read a b < sum.in; echo $((a + b)) > sum.out' @MARKER@ &
 sleep 0.05

@@ -3,4 +3,4 @@
 # expect: ^sample/1 +OUTPUT LIMIT EXCEEDED
 # expect: ^output-stdio\.sh: OUTPUT LIMIT EXCEEDED
 trap '' XFSZ
-head -c 2097152 /dev/zero
+printf '%02097152d' 0

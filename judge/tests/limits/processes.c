@@ -4,6 +4,7 @@
 // options: -t 2
 // expect: ^sample/1 +RUN ERROR: exit status 3
 // expect: ^processes\.c: RUN ERROR: exit status 3
+// expect-unprivileged: ^sample/1 +RUN ERROR: a new process, refused without CPU accounting
 #include <unistd.h>
 int main(void)
 {
