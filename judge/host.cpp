@@ -88,7 +88,6 @@ HostEnd wait_host(HostProcess &p)
     int status = 0;
     while (waitpid(p.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    end.end_ms = now_ms();
     kill(-p.pid, SIGKILL); // what it left behind
     {
         std::lock_guard<std::mutex> hold(running_lock);

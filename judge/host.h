@@ -18,7 +18,6 @@ struct HostEnd {
     int status = -1;         // exit status, or -1
     int signal = 0;
     bool timed_out = false;
-    long long end_ms = 0;    // when it ended, on judge's monotonic clock
 };
 
 // A started program; stdin_fd and stdout_fd (-1: /dev/null and out_path) are given to it.

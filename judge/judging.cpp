@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -209,7 +210,13 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
     request.stdin_pipe = to[0];
     request.stdout_pipe = from[1];
     RunReport report = box.run(request);
-    long long solution_end = now_ms();
+    // Who ended first: the validator, when it had ended by the time the solution's run was
+    // over (reaped by the waiter already, or waiting to be).
+    siginfo_t info{};
+    bool validator_first =
+        waitid(P_PID, (id_t)validator.pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0
+            ? info.si_pid == validator.pid
+            : errno == ECHILD;
     close(to[0]);
     close(from[1]);
     relay.join();
@@ -221,7 +228,7 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
     v.status = end.status;
     v.signal = end.signal;
     v.timed_out = end.timed_out;
-    v.first = end.end_ms < solution_end;
+    v.first = validator_first;
     v.message = judge_message(dir);
     Outcome out;
     out.ran = true;
