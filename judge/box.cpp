@@ -317,7 +317,7 @@ void drop_capabilities(int error_pipe)
     set_limit(RLIMIT_NOFILE, opt.build ? 1024 : 64, s.error_pipe);
     set_limit(RLIMIT_STACK, (rlim_t)run.memory_bytes, s.error_pipe);
     if (run.address_limit)
-        set_limit(RLIMIT_AS, (rlim_t)run.memory_bytes, s.error_pipe);
+        set_limit(RLIMIT_AS, (rlim_t)run.address_bytes, s.error_pipe);
     // Counted in the sandbox's user namespace, where judge-box is one of them; outside a
     // sandbox it would count every process of the user.
     if (!opt.plain_dir)

@@ -27,7 +27,7 @@ enum Kind : char {
 // stdin and stdout when interactive.
 struct Run {
     double cpu_seconds, wall_seconds;
-    long long memory_bytes, output_bytes, room_bytes;
+    long long memory_bytes, address_bytes, output_bytes, room_bytes;
     int processes;
     int file_count;
     bool has_input, input_on_stdin, interactive, collect, address_limit;

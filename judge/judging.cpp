@@ -25,12 +25,6 @@ int open_or_fail(const std::string &path, int flags)
     return fd;
 }
 
-long long size_of(const std::string &path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 ? (long long)st.st_size : 0;
-}
-
 // The first line of the feedback directory's judgemessage.txt, made visible.
 std::string judge_message(const std::string &dir)
 {
@@ -81,6 +75,7 @@ Box &Judging::box_for(int worker, const Prepared &program)
     config.command = program.command;
     config.program_dir = program.dir;
     config.binds = program.binds;
+    config.env = program.env;
     config.masks = setup.masks;
     config.cpu = setup.cpus[(size_t)worker];
     std::string error;
@@ -104,7 +99,9 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     request.limits = setup.limits;
     request.limits.cpu_seconds = time_limit;
     request.limits.wall_seconds = 3 * time_limit;
-    request.limits.disk_bytes = size_of(test.input) + setup.limits.output_bytes + (1 << 20);
+    request.limits.disk_bytes = setup.limits.output_bytes + (1 << 20);
+    if (program.address_space_mb)
+        request.limits.address_bytes = request.limits.memory_bytes + (program.address_space_mb << 20);
     bool stdio = setup.stdio || p.interactive;
     if (!p.interactive) {
         request.input_fd = open_or_fail(test.input, O_RDONLY);

@@ -77,6 +77,13 @@ std::vector<Language> read_languages(const std::string &path)
         l.main = scalar("main");
         l.install = scalar("install");
         l.binds = words(v["binds"], where + ": binds");
+        l.env = words(v["env"], where + ": env");
+        l.compile_env = words(v["compile_env"], where + ": compile_env");
+        std::string extra = scalar("address_space");
+        if (!extra.empty() && (extra.find_first_not_of("0123456789") != std::string::npos ||
+                               extra.size() > 7))
+            fault(where + ": address_space '" + extra + "' is not a whole number of MiB");
+        l.address_space_mb = extra.empty() ? 0 : std::atoll(extra.c_str());
         l.processes = scalar("processes") == "true";
         if (l.extensions.empty() || l.run.empty())
             fault(where + ": extensions and run are needed");
@@ -193,6 +200,28 @@ std::string find_program(const std::string &name)
         start = end + 1;
     }
     return "";
+}
+
+std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds)
+{
+    auto shown = [&](const std::string &path) {
+        if (path.rfind("/usr/local/", 0) == 0)
+            return false;
+        for (const char *dir : {"/usr/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/lib32/"})
+            if (path.rfind(dir, 0) == 0)
+                return true;
+        for (const std::string &b : binds)
+            if (path.rfind(b + "/", 0) == 0)
+                return true;
+        return false;
+    };
+    std::string found = find_program(name);
+    if (found.empty() || shown(found))
+        return found;
+    char *real = realpath(found.c_str(), nullptr);
+    std::string target = real ? real : "";
+    std::free(real);
+    return shown(target) ? target : "";
 }
 
 } // namespace judge

@@ -16,6 +16,10 @@ struct Language {
     std::string main;                  // class, kotlin, file, or ""
     std::string install;
     std::vector<std::string> binds;
+    std::vector<std::string> env;          // NAME=VALUE for its runs
+    std::vector<std::string> compile_env;  // NAME=VALUE for its compiles
+    long long address_space_mb = 0;        // address space beyond the memory limit, where
+                                           // memory is an address-space limit
     bool processes = false;
 };
 
@@ -38,5 +42,9 @@ std::vector<std::string> expand(const std::vector<std::string> &command,
 
 // The absolute path of a program named in a command, found on PATH; "" when missing.
 std::string find_program(const std::string &name);
+
+// The same, as the sandbox sees it: a program found on PATH whose path, or whose real path,
+// lies in a directory the sandbox shows (the system's, or one of binds); "" when none.
+std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds);
 
 } // namespace judge

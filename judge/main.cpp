@@ -560,6 +560,7 @@ int Kit::main()
     build.languages = &languages;
     build.include_root = is_dir(package.dir + "/include") ? package.dir + "/include" : "";
     build.memory_mb = setup.limits.memory_bytes >> 20;
+    build.sources_only = options.solutions.empty();
     if (isatty(1)) {
         colours.green = "\033[32m";
         colours.red = "\033[31m";

@@ -54,14 +54,17 @@ Sources sources_of(const std::string &path)
 // directory's files collected into out. Returns the report; the log holds its output.
 RunReport build(const std::vector<std::string> &command,
                 const std::vector<std::pair<std::string, std::string>> &files,
-                const std::string &out, const std::vector<std::string> &binds,
-                const BuildSettings &settings, int cpu, std::string &log)
+                const std::string &out, const Language *lang, const BuildSettings &settings,
+                int cpu, std::string &log)
 {
     BoxConfig config;
     config.purpose = Purpose::build;
     config.sandbox = settings.sandbox;
     config.command = command;
-    config.binds = binds;
+    if (lang) {
+        config.binds = lang->binds;
+        config.env = lang->compile_env;
+    }
     config.masks = settings.masks;
     config.cpu = cpu;
     std::string error;
@@ -107,6 +110,19 @@ std::string install_hint(const std::string &program, const Language &lang)
     return program + " not found: install it (sudo apt-get install " + lang.install + ")";
 }
 
+// Makes a command's program the path the sandbox finds it at; false, with what to install
+// in p.skipped, when it is not there. The program's own files (/judge/...) are there.
+bool in_sandbox(std::string &program, const Language &lang, Prepared &p)
+{
+    if (program.rfind("/judge/", 0) == 0)
+        return true;
+    std::string found = find_in_sandbox(program, lang.binds);
+    if (found.empty())
+        p.skipped = install_hint(program, lang);
+    program = found;
+    return !found.empty();
+}
+
 // A 64-bit FNV-1a hash of the files' names and contents, as 16 hex digits.
 std::string content_key(const Sources &s)
 {
@@ -137,6 +153,10 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
         fault(path + ": no readable solution file");
     Sources s = sources_of(path);
     const Language *lang = language_of(*settings.languages, s.dir, s.files);
+    if (!lang && settings.sources_only) {
+        p.skipped = "no language of judge's table fits its files";
+        return p;
+    }
     if (!lang) {
         struct stat st;
         if (s.files.size() == 1 && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
@@ -148,6 +168,8 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
         fault(path + ": not an executable, nor a source judge compiles (see the language table)");
     }
     p.binds = lang->binds;
+    p.env = lang->env;
+    p.address_space_mb = lang->address_space_mb;
     p.processes = lang->processes;
     std::vector<std::pair<std::string, std::string>> files;
     for (const std::string &f : s.files)
@@ -171,24 +193,17 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
     if (!lang->main.empty() && main.empty())
         fault(path + ": no entry point of " + lang->name + " found");
     p.command = expand(lang->run, names, main, "/judge/program", settings.memory_mb);
-    if (find_program(p.command[0]).empty() && p.command[0].rfind("/judge/", 0) != 0) {
-        p.skipped = install_hint(p.command[0], *lang);
+    if (!in_sandbox(p.command[0], *lang, p))
         return p;
-    }
-    if (p.command[0].rfind("/judge/", 0) != 0)
-        p.command[0] = find_program(p.command[0]);
     if (lang->compile.empty()) {
         for (const auto &[name, host] : files)
             copy_file(host, work + "/" + name, 0644);
         return p;
     }
     std::vector<std::string> compile = expand(lang->compile, names, main, ".", settings.memory_mb);
-    compile[0] = find_program(compile[0]);
-    if (compile[0].empty()) {
-        p.skipped = install_hint(lang->compile[0], *lang);
+    if (!in_sandbox(compile[0], *lang, p))
         return p;
-    }
-    RunReport r = build(compile, files, work, lang->binds, settings, cpu, p.log);
+    RunReport r = build(compile, files, work, lang, settings, cpu, p.log);
     if (!r.ok && !r.memory_exceeded)
         fault("the sandbox failed compiling " + path + ": " + r.error);
     if (!built(r)) {
@@ -216,6 +231,10 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
     const Language *lang = nullptr;
     if (!has_build) {
         lang = language_of(*settings.languages, s.dir, s.files);
+        if (!lang && settings.sources_only) {
+            p.skipped = "no language of judge's table fits its files";
+            return p;
+        }
         if (!lang)
             fault(v.path + ": neither a build script nor an executable run, nor the sources of one language");
     }
@@ -230,8 +249,11 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
             c[0] = find_program(c[0]);
         return c;
     };
-    if (lang && (lang->compile.empty() ? find_program(lang->run[0]) : find_program(lang->compile[0])).empty()) {
-        p.skipped = install_hint(lang->compile.empty() ? lang->run[0] : lang->compile[0], *lang);
+    std::string compiler = lang && !lang->compile.empty() ? lang->compile[0] : "";
+    if (lang && ((compiler.empty() && find_program(lang->run[0]).empty()) ||
+                 (!compiler.empty() && !in_sandbox(compiler, *lang, p)))) {
+        if (p.skipped.empty())
+            p.skipped = install_hint(lang->run[0], *lang);
         return p;
     }
     p.command = command_in(dir);
@@ -251,9 +273,8 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
         : lang->compile.empty() ? std::vector<std::string>{"/bin/true"}
                                 : expand(lang->compile, s.files, main, ".", 2048);
     if (lang && !lang->compile.empty())
-        command[0] = find_program(command[0]);
-    RunReport r = build(command, files, work, lang ? lang->binds : std::vector<std::string>{},
-                        settings, cpu, p.log);
+        command[0] = compiler;
+    RunReport r = build(command, files, work, lang, settings, cpu, p.log);
     std::string log = cache + "/" + key + ".log";
     FILE *f = std::fopen(log.c_str(), "w");
     if (f) {

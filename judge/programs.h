@@ -18,6 +18,8 @@ struct Prepared {
     std::string dir;                    // what runs: bound at /judge/program
     std::vector<std::string> command;   // in the sandbox (a validator's: on the host)
     std::vector<std::string> binds;     // the language's directories
+    std::vector<std::string> env;       // the language's environment for its runs
+    long long address_space_mb = 0;     // the language's address space beyond memory
     bool processes = false;             // the language starts processes
     bool compile_error = false;
     std::string log;                    // the compiler's output
@@ -30,6 +32,9 @@ struct BuildSettings {
     const std::vector<Language> *languages = nullptr;
     std::string include_root;           // the package's include/, or ""
     long long memory_mb = 2048;         // of the solution's runs ({memory})
+    bool sources_only = false;          // a program of no language is skipped (the
+                                        // package's own submissions and input validators),
+                                        // not run as an executable
 };
 
 // Copies or compiles the submission at path (a file or a directory) into work, an empty

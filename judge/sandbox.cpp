@@ -801,6 +801,7 @@ RunReport Box::run(const RunRequest &request)
     run.cpu_seconds = lim.cpu_seconds;
     run.wall_seconds = lim.wall_seconds;
     run.memory_bytes = lim.memory_bytes;
+    run.address_bytes = lim.address_bytes ? lim.address_bytes : lim.memory_bytes;
     run.output_bytes = lim.output_bytes;
     run.processes = lim.processes;
     run.has_input = request.input_fd >= 0;

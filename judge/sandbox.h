@@ -26,6 +26,8 @@ struct Limits {
     long long disk_bytes = 9LL << 20;    // the run directory's room, beyond the copies of
                                          // the input and files it is given
     int processes = 64;              // processes and threads
+    long long address_bytes = 0;     // where memory is an address-space limit (no cgroups):
+                                     // the run's address space, 0 for memory_bytes
 };
 
 // What a Box is for: a solution's runs, or a build (a compile, a validator's build script),
