@@ -1,28 +1,25 @@
-// judge-box: runs one solution under its limits and reports how the run ended; `judge`
-// starts it inside the sandbox, as the init process of the run's own PID namespace.
+// judge-box: the init process of a Box's sandbox (sandbox.h), which runs one program again
+// and again, one run per request that judge sends over the socket on file descriptor 3.
 //
-//   judge-box -t CPU -w WALL -p PROCS -f BYTES [-a BYTES] [-s BYTES] [-i FILE] [-o FILE]
-//             [-k] -- PROGRAM [ARG...]
+//   judge-box [-b] [-c] [-n DIR] -- PROGRAM [ARG...]
 //
-// PROGRAM runs in the current directory with the limits CPU seconds of processor time (each
-// process; the total is judged from the report), PROCS processes, BYTES bytes a written file,
-// -a an address-space limit, -s a stack limit. Its standard input is FILE (-i) or /dev/null;
-// its standard error and environment (without PWD) are judge-box's. Its standard output is
-// judge-box's, or /dev/null with -o, whose FILE (the answer of the file convention) is
-// copied to standard output after the run when it is a regular file. When PROGRAM ends or
-// WALL seconds have passed, every process of the run is killed and reaped; with -k the
-// regular files of the current directory are then copied into the directory open on file
-// descriptor 4. Then one line goes to file descriptor 3:
+// -b: the box is a build's (its runs may start processes and get TMPDIR); -c: judge
+// accounts the runs in a cgroup (else a solution's run is held to one process, and its
+// address space is limited); -n DIR: no sandbox (judge --no-sandbox), runs in DIR.
 //
-//   exit=N signal=N cpu_ms=N rss_kb=N wall=0|1 answer=stdout|regular|missing|other
-//   size=N disk_full=0|1 exec_errno=N
+// A run: a fresh tmpfs at /box of the run's room (in DIR without a sandbox, emptied), the
+// run's input and files copied into it, then, on judge's go, PROGRAM forked with its limits
+// and seccomp filter, its standard output and error pipes whose read ends judge drains. When
+// PROGRAM ends, the wall-clock limit passes or judge says stop, every process of the run is
+// killed and reaped (as init, kill(-1) reaches the whole PID namespace); then the answer
+// file and the collected files go to judge as descriptors, /box is unmounted, and the report
+// follows. Costs per run: one fork and exec, a mount and an unmount, a few messages.
 //
-// As init of a PID namespace it cannot be signalled from inside the namespace, and as a
-// non-dumpable process it cannot be traced or read through /proc; its end kills what is
-// left in the namespace. The run gets a session keyring of its own, not the caller's.
-// Given -n instead, it runs outside any sandbox (judge --no-sandbox), without the process
-// limit, and kills the program's process group only.
-#include <algorithm>
+// As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
+// through /proc. Its own failures go to judge as one fault message, then it exits 2.
+#include "box_wire.h"
+#include "sandbox.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -33,87 +30,237 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/keyctl.h>
+#include <linux/openat2.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <sched.h>
+#include <seccomp.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/signalfd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr int report_fd = 3;
+using namespace judge;
 
-struct Limits {
-    double cpu = 0, wall = 0;
-    long long procs = 0, file_size = 0, address_space = 0, stack = 0;
-    const char *input = "/dev/null";
-    const char *answer = nullptr;
-    bool no_sandbox = false, keep = false;
+constexpr int sock = 3;
+
+struct Options {
+    bool build = false, cgroups = false;
+    const char *plain_dir = nullptr;   // -n: the run directory without a sandbox
+    char **program = nullptr;
 };
 
-[[noreturn]] void usage()
+// A failure of judge-box itself: one fault message to judge, then exit 2.
+[[noreturn]] void fail(const std::string &what)
 {
-    std::fprintf(stderr, "usage: judge-box -t CPU -w WALL -p PROCS -f BYTES [-a BYTES] [-s BYTES]"
-                         " [-i FILE] [-o FILE] [-k] [-n] -- PROGRAM [ARG...]\n");
+    std::string text = what + ": " + std::strerror(errno);
+    wire::send(sock, wire::fault, text, {});
+    std::fprintf(stderr, "judge-box: %s\n", text.c_str());
     std::exit(2);
 }
 
-[[noreturn]] void fail(const char *what)
+Options read_options(int argc, char **argv)
 {
-    std::fprintf(stderr, "judge-box: %s: %s\n", what, std::strerror(errno));
-    std::exit(2);
-}
-
-double positive(const char *text)
-{
-    char *end;
-    double v = std::strtod(text, &end);
-    if (end == text || *end || !(v > 0) || v > 1e9)
-        usage();
-    return v;
-}
-
-long long count(const char *text)
-{
-    char *end;
-    long long v = std::strtoll(text, &end, 10);
-    if (end == text || *end || v <= 0)
-        usage();
-    return v;
-}
-
-// Reads the options; returns the index of PROGRAM in argv.
-int read_options(int argc, char **argv, Limits &lim)
-{
+    Options opt;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; i++) {
-        const char *opt = argv[i];
-        if (std::strcmp(opt, "-n") == 0 || std::strcmp(opt, "-k") == 0) {
-            (opt[1] == 'n' ? lim.no_sandbox : lim.keep) = true;
-            continue;
-        }
-        if (opt[0] != '-' || !opt[1] || opt[2] || i + 1 >= argc)
-            usage();
-        const char *v = argv[++i];
-        switch (opt[1]) {
-        case 't': lim.cpu = positive(v); break;
-        case 'w': lim.wall = positive(v); break;
-        case 'p': lim.procs = count(v); break;
-        case 'f': lim.file_size = count(v); break;
-        case 'a': lim.address_space = count(v); break;
-        case 's': lim.stack = count(v); break;
-        case 'i': lim.input = v; break;
-        case 'o': lim.answer = v; break;
-        default: usage();
-        }
+        if (std::strcmp(argv[i], "-b") == 0)
+            opt.build = true;
+        else if (std::strcmp(argv[i], "-c") == 0)
+            opt.cgroups = true;
+        else if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc)
+            opt.plain_dir = argv[++i];
+        else
+            i = argc;
     }
-    if (i + 1 >= argc || lim.cpu == 0 || lim.wall == 0 || lim.procs == 0 || lim.file_size == 0)
-        usage();
-    return i + 1;
+    if (i + 1 >= argc) {
+        std::fprintf(stderr, "usage: judge-box [-b] [-c] [-n DIR] -- PROGRAM [ARG...]\n");
+        std::exit(2);
+    }
+    opt.program = argv + i + 1;
+    return opt;
 }
+
+// The seccomp filter of every run, built once. Always refused (EPERM): keys, SysV IPC,
+// tracing, mounts, namespaces (clone with CLONE_NEW*; clone3, whose flags it cannot read,
+// is ENOSYS, and glibc falls back to clone), io_uring (its operations pass the filter) and
+// the administrator's calls. A solution's run without a cgroup is one process: fork,
+// vfork and clone without CLONE_THREAD kill it with SIGSYS, and memfd_create is refused
+// (its memory would pass the address-space limit).
+std::vector<sock_filter> build_filter(const Options &opt)
+{
+    scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ALLOW);
+    if (!ctx)
+        fail("seccomp_init");
+    auto add = [&](uint32_t action, const char *name, unsigned count,
+                   const scmp_arg_cmp *args) {
+        int nr = seccomp_syscall_resolve_name(name);
+        if (nr == __NR_SCMP_ERROR)
+            return; // not on this architecture
+        int r = seccomp_rule_add_array(ctx, action, nr, count, args);
+        if (r != 0) {
+            errno = -r;
+            fail(std::string("seccomp rule for ") + name);
+        }
+    };
+    static const char *const refused[] = {
+        "keyctl", "add_key", "request_key", "shmget", "msgget", "semget", "ptrace",
+        "process_vm_readv", "process_vm_writev", "mount", "umount2", "pivot_root", "chroot",
+        "unshare", "setns", "fsopen", "fsmount", "fspick", "move_mount", "open_tree",
+        "mount_setattr", "bpf", "perf_event_open", "userfaultfd", "io_uring_setup",
+        "io_uring_enter", "io_uring_register", "quotactl", "swapon", "swapoff", "reboot",
+        "kexec_load", "kexec_file_load", "init_module", "finit_module", "delete_module",
+        "acct", "name_to_handle_at", "open_by_handle_at", "lookup_dcookie"};
+    for (const char *name : refused)
+        add(SCMP_ACT_ERRNO(EPERM), name, 0, nullptr);
+    add(SCMP_ACT_ERRNO(ENOSYS), "clone3", 0, nullptr);
+    static const unsigned long new_namespaces[] = {CLONE_NEWNS, CLONE_NEWUTS, CLONE_NEWIPC,
+                                                   CLONE_NEWUSER, CLONE_NEWPID, CLONE_NEWNET,
+                                                   CLONE_NEWCGROUP};
+    for (unsigned long flag : new_namespaces) {
+        scmp_arg_cmp has = SCMP_A0(SCMP_CMP_MASKED_EQ, flag, flag);
+        add(SCMP_ACT_ERRNO(EPERM), "clone", 1, &has);
+    }
+    if (!opt.build && !opt.cgroups) {
+        add(SCMP_ACT_KILL_PROCESS, "fork", 0, nullptr);
+        add(SCMP_ACT_KILL_PROCESS, "vfork", 0, nullptr);
+        scmp_arg_cmp process = SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, 0);
+        add(SCMP_ACT_KILL_PROCESS, "clone", 1, &process);
+        add(SCMP_ACT_ERRNO(EPERM), "memfd_create", 0, nullptr);
+    }
+    int fd = memfd_create("filter", MFD_CLOEXEC);
+    if (fd < 0)
+        fail("memfd_create");
+    int r = seccomp_export_bpf(ctx, fd);
+    if (r != 0) {
+        errno = -r;
+        fail("seccomp_export_bpf");
+    }
+    seccomp_release(ctx);
+    off_t size = lseek(fd, 0, SEEK_CUR);
+    std::vector<sock_filter> filter((size_t)size / sizeof(sock_filter));
+    if (size <= 0 || pread(fd, filter.data(), (size_t)size, 0) != size)
+        fail("reading the seccomp filter");
+    close(fd);
+    return filter;
+}
+
+double now()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
+}
+
+long long cpu_ms_of(const struct rusage &ru)
+{
+    return (long long)(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000 +
+           (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000;
+}
+
+// Opens a path below the run directory, never leaving it nor following a link.
+int open_beneath(int dir, const std::string &path, int flags, mode_t mode = 0)
+{
+    struct open_how how = {};
+    how.flags = (unsigned long long)(flags | O_NOFOLLOW | O_CLOEXEC);
+    how.mode = (flags & O_CREAT) ? mode : 0;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    return (int)syscall(SYS_openat2, dir, path.c_str(), &how, sizeof how);
+}
+
+// Removes everything in a directory (without a sandbox, the run directory between runs).
+void empty_directory(int dir)
+{
+    int copy = dup(dir);
+    DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (!d)
+        fail("opening the run directory");
+    std::vector<std::string> names;
+    for (struct dirent *e; (e = readdir(d));)
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.push_back(e->d_name);
+    closedir(d);
+    for (const std::string &name : names) {
+        if (unlinkat(dir, name.c_str(), 0) == 0)
+            continue;
+        int sub = openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub < 0)
+            fail("emptying the run directory");
+        empty_directory(sub);
+        close(sub);
+        if (unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0)
+            fail("emptying the run directory");
+    }
+}
+
+// The run directory of a run: a fresh tmpfs of the run's room at /box, or the emptied
+// directory DIR without a sandbox; returns it open.
+int make_run_directory(const Options &opt, const wire::Run &run)
+{
+    const char *path = opt.plain_dir ? opt.plain_dir : "/box";
+    if (!opt.plain_dir) {
+        long long inodes = opt.build ? 16384 : 1024;
+        std::string data = "size=" + std::to_string(run.room_bytes) +
+                           ",nr_inodes=" + std::to_string(inodes) + ",mode=0755";
+        if (mount("box", path, "tmpfs", MS_NOSUID | MS_NODEV, data.c_str()) != 0)
+            fail("mounting the run directory");
+    }
+    int dir = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        fail("opening the run directory");
+    if (opt.plain_dir)
+        empty_directory(dir);
+    return dir;
+}
+
+void remove_run_directory(const Options &opt, int dir)
+{
+    if (opt.plain_dir)
+        empty_directory(dir);
+    close(dir);
+    if (!opt.plain_dir && umount2("/box", MNT_DETACH) != 0)
+        fail("unmounting the run directory");
+}
+
+// Copies a file of judge's into the run directory under a relative name (its directories
+// made), with the source's permissions; returns the copy, still open for writing.
+int stage(int dir, const std::string &name, int from)
+{
+    for (size_t slash = name.find('/'); slash != std::string::npos;
+         slash = name.find('/', slash + 1))
+        if (mkdirat(dir, name.substr(0, slash).c_str(), 0755) != 0 && errno != EEXIST)
+            fail("making the directory of " + name);
+    struct stat st;
+    if (fstat(from, &st) != 0)
+        fail("reading " + name);
+    int to = open_beneath(dir, name, O_RDWR | O_CREAT | O_EXCL, st.st_mode & 0755);
+    if (to < 0 || wire::copy_bytes(from, to, LLONG_MAX) < 0)
+        fail("copying " + name + " into the run directory");
+    return to;
+}
+
+// The descriptors the run's program gets, and what it needs to start.
+struct Start {
+    int in = -1, out = -1, err = -1;  // its standard streams
+    int error_pipe = -1;              // close-on-exec: errno of a failed start
+    int dir = -1;                     // the run directory
+    const wire::Run *run = nullptr;
+    const sock_filter *filter = nullptr;
+    unsigned short filter_length = 0;
+};
 
 // In the child, before PROGRAM starts: sends errno through the close-on-exec pipe.
 [[noreturn]] void child_fail(int error_pipe)
@@ -124,239 +271,339 @@ int read_options(int argc, char **argv, Limits &lim)
     _exit(127);
 }
 
-void set_limit(int resource, rlim_t soft, rlim_t hard, int error_pipe)
+void set_limit(int resource, rlim_t value, int error_pipe)
 {
-    struct rlimit r = {soft, hard};
+    struct rlimit r = {value, value};
+    if (resource == RLIMIT_CPU)
+        r.rlim_max = value + 1; // SIGXCPU first, SIGKILL a second later
     if (setrlimit(resource, &r) != 0)
         child_fail(error_pipe);
 }
 
-// In the child: the limits, the three standard streams and nothing else, then PROGRAM.
-[[noreturn]] void start(const Limits &lim, char **program, int error_pipe)
+// Drops every capability: the ambient set, the bounding set, then the process's own.
+void drop_capabilities(int error_pipe)
 {
+    if (prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) != 0)
+        child_fail(error_pipe);
+    for (int cap = 0; prctl(PR_CAPBSET_READ, cap, 0, 0, 0) >= 0; cap++)
+        if (prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0)
+            child_fail(error_pipe);
+    struct __user_cap_header_struct head = {_LINUX_CAPABILITY_VERSION_3, 0};
+    struct __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capset, &head, data) != 0)
+        child_fail(error_pipe);
+}
+
+// In the child: limits, the three standard streams and nothing else, no capabilities, the
+// filter, then PROGRAM.
+[[noreturn]] void start_program(const Options &opt, const Start &s)
+{
+    const wire::Run &run = *s.run;
+    for (int sig = 1; sig < NSIG; sig++)
+        signal(sig, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (lim.no_sandbox)
-        setpgid(0, 0);
-    rlim_t cpu = (rlim_t)std::ceil(lim.cpu);
-    set_limit(RLIMIT_CPU, cpu, cpu + 1, error_pipe);
-    if (!lim.no_sandbox) // counted per user: outside a user namespace of its own, all of them
-        set_limit(RLIMIT_NPROC, lim.procs, lim.procs, error_pipe);
-    set_limit(RLIMIT_FSIZE, lim.file_size, lim.file_size, error_pipe);
-    set_limit(RLIMIT_CORE, 0, 0, error_pipe);
-    if (lim.address_space)
-        set_limit(RLIMIT_AS, lim.address_space, lim.address_space, error_pipe);
-    if (lim.stack)
-        set_limit(RLIMIT_STACK, lim.stack, lim.stack, error_pipe);
-    int in = open(lim.input, O_RDONLY);
-    if (in < 0 || dup2(in, 0) < 0)
-        child_fail(error_pipe);
-    if (lim.answer) {
-        int null = open("/dev/null", O_WRONLY);
-        if (null < 0 || dup2(null, 1) < 0)
-            child_fail(error_pipe);
-    }
+    if (opt.plain_dir && (setpgid(0, 0) != 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) != 0))
+        child_fail(s.error_pipe);
+    if (fchdir(s.dir) != 0)
+        child_fail(s.error_pipe);
+    set_limit(RLIMIT_CPU, (rlim_t)std::ceil(run.cpu_seconds), s.error_pipe);
+    // A build writes objects and programs: its files are bounded by its room, its log by the
+    // output cap.
+    set_limit(RLIMIT_FSIZE, (rlim_t)(opt.build ? run.room_bytes : run.output_bytes + 1),
+              s.error_pipe);
+    set_limit(RLIMIT_CORE, 0, s.error_pipe);
+    set_limit(RLIMIT_NOFILE, opt.build ? 1024 : 64, s.error_pipe);
+    set_limit(RLIMIT_STACK, (rlim_t)run.memory_bytes, s.error_pipe);
+    if (run.address_limit)
+        set_limit(RLIMIT_AS, (rlim_t)run.memory_bytes, s.error_pipe);
+    // Counted in the sandbox's user namespace, where judge-box is one of them; outside a
+    // sandbox it would count every process of the user.
+    if (!opt.plain_dir)
+        set_limit(RLIMIT_NPROC, (rlim_t)run.processes + 1, s.error_pipe);
+    if (dup2(s.in, 0) < 0 || dup2(s.out, 1) < 0 || dup2(s.err, 2) < 0)
+        child_fail(s.error_pipe);
     if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
-        child_fail(error_pipe);
-    unsetenv("PWD"); // set by bubblewrap: the environment is judge's alone
-    execv(program[0], program);
-    child_fail(error_pipe);
-}
-
-double now()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
+        child_fail(s.error_pipe);
+    unsetenv("PWD");
+    if (opt.build)
+        setenv("TMPDIR", opt.plain_dir ? (std::string(opt.plain_dir) + "/.tmp").c_str()
+                                       : "/box/.tmp", 1);
+    if (!opt.plain_dir)
+        drop_capabilities(s.error_pipe);
+    struct sock_fprog prog = {s.filter_length, const_cast<sock_filter *>(s.filter)};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) != 0)
+        child_fail(s.error_pipe);
+    execv(opt.program[0], opt.program);
+    child_fail(s.error_pipe);
 }
 
 // Waits for the program to end, reaping whatever else ends meanwhile (as init, every
-// orphan of the run); returns false when WALL seconds passed first. SIGCHLD, in the set
-// chld, is blocked.
-bool wait_program(pid_t child, double wall, const sigset_t &chld, int &status)
+// orphan of the run), until the wall-clock limit or judge's stop. SIGCHLD is blocked and
+// read from chld.
+void wait_program(pid_t child, const wire::Run &run, int chld, wire::Ended &ended,
+                  struct rusage &ru)
 {
-    double deadline = now() + wall;
+    double deadline = now() + run.wall_seconds;
+    struct pollfd fds[2] = {{chld, POLLIN, 0}, {sock, POLLIN, 0}};
     for (;;) {
-        pid_t pid;
-        while ((pid = waitpid(-1, &status, WNOHANG)) > 0)
-            if (pid == child)
-                return true;
+        int status;
+        struct rusage r;
+        for (pid_t pid; (pid = wait4(-1, &status, WNOHANG, &r)) > 0;)
+            if (pid == child) {
+                ru = r;
+                if (WIFEXITED(status))
+                    ended.exit_status = WEXITSTATUS(status);
+                else if (WIFSIGNALED(status))
+                    ended.signal = WTERMSIG(status);
+                return;
+            }
         double left = deadline - now();
-        if (left <= 0)
-            return false;
-        struct timespec ts;
-        ts.tv_sec = (time_t)left;
-        ts.tv_nsec = (long)((left - (double)ts.tv_sec) * 1e9);
-        sigtimedwait(&chld, nullptr, &ts);
+        if (left <= 0) {
+            ended.wall_exceeded = true;
+            return;
+        }
+        if (poll(fds, 2, (int)std::ceil(left * 1000)) < 0 && errno != EINTR)
+            fail("poll");
+        if (fds[0].revents) {
+            struct signalfd_siginfo info;
+            if (read(chld, &info, sizeof info) < 0 && errno != EAGAIN)
+                fail("reading SIGCHLD");
+        }
+        if (fds[1].revents) {
+            wire::Message m;
+            int got = wire::receive(sock, m);
+            wire::close_all(m.fds);
+            if (got <= 0)
+                std::exit(0); // judge is gone: the namespace ends with its init
+            if (m.kind == wire::stop) {
+                ended.stopped = true;
+                return;
+            }
+        }
     }
 }
 
-// Kills every process of the run, stopped or not, and reaps them all. As init, kill(-1)
-// reaches every process of the namespace; each round kills what a fork of the last one
-// might have started.
-void kill_run(pid_t child, bool no_sandbox)
+// Kills every process of the run and reaps them all. As init, kill(-1) reaches every
+// process of the namespace; each round kills what a fork of the last one started. Without
+// a sandbox, the program's process group.
+void kill_run(const Options &opt, pid_t child, bool reaped, struct rusage &ru)
 {
-    if (no_sandbox) {
+    if (opt.plain_dir) {
         kill(-child, SIGKILL);
         kill(child, SIGKILL);
-        while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+        while (!reaped && wait4(child, nullptr, 0, &ru) < 0 && errno == EINTR) {
         }
         return;
     }
     for (;;) {
         kill(-1, SIGKILL);
-        if (waitpid(-1, nullptr, 0) < 0 && errno == ECHILD)
+        struct rusage r;
+        pid_t pid = wait4(-1, nullptr, 0, &r);
+        if (pid == child)
+            ru = r;
+        if (pid < 0 && errno == ECHILD)
             return;
     }
 }
 
-// Opens a file of the run directory for reading when it is a regular file (no link, no
-// device, no pipe that might never end); returns -1 otherwise, with errno ENOENT when
-// there is no such file.
-int open_regular(const char *name)
+// Sends judge the regular files below the run directory (recursively), one message each.
+void collect(int dir, const std::string &prefix)
 {
-    int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat st;
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
-// Copies the open file from to the open file to, at most max bytes of it; returns the bytes
-// copied, or -1.
-long long copy(int from, int to, long long max)
-{
-    static char buf[1 << 16];
-    long long size = 0;
-    while (size < max) {
-        ssize_t n = read(from, buf, (size_t)std::min<long long>((long long)sizeof buf, max - size));
-        if (n <= 0)
-            return n < 0 ? -1 : size;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = write(to, buf + done, (size_t)(n - done));
-            if (w < 0)
-                return -1;
-            done += w;
-        }
-        size += n;
-    }
-    return size;
-}
-
-// Copies the answer file to standard output when it is a regular file; returns its kind.
-const char *copy_answer(const char *answer, long long &size)
-{
-    int fd = open_regular(answer);
-    if (fd < 0)
-        return errno == ENOENT ? "missing" : "other";
-    size = copy(fd, 1, LLONG_MAX); // at most the file size limit
-    if (size < 0)
-        fail("the answer's copy");
-    close(fd);
-    return "regular";
-}
-
-// Copies the regular files of the run directory into the directory open on descriptor 4,
-// for judge --keep; what cannot be copied is left out. The copies take at most the room the
-// run directory has, each file at least a block of it: sparse files, which take none there,
-// are copied in full only within it.
-void keep_run_directory()
-{
-    struct statvfs fs;
-    long long room = statvfs(".", &fs) == 0 ? (long long)fs.f_blocks * (long long)fs.f_frsize : 0;
-    DIR *dir = opendir(".");
-    for (struct dirent *e; dir && room > 0 && (e = readdir(dir));) {
-        int from = open_regular(e->d_name);
-        if (from < 0)
+    int copy = dup(dir);
+    DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (!d)
+        fail("reading the run directory");
+    for (struct dirent *e; (e = readdir(d));) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        int to = openat(4, e->d_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (to >= 0) {
-            room -= std::max(copy(from, to, room), (long long)fs.f_frsize);
-            close(to);
+        int fd = openat(dir, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st;
+        if (fd < 0 || fstat(fd, &st) != 0) {
+            if (fd >= 0)
+                close(fd);
+            continue;
         }
-        close(from);
+        std::string path = prefix + e->d_name;
+        if (S_ISDIR(st.st_mode))
+            collect(fd, path + "/");
+        else if (S_ISREG(st.st_mode) && !wire::send(sock, wire::file, path, {fd}))
+            fail("sending a collected file");
+        close(fd);
     }
-    if (dir)
-        closedir(dir);
+    closedir(d);
+}
+
+// One run, from judge's request to the report.
+void serve(const Options &opt, wire::Message &request, int chld,
+           const std::vector<sock_filter> &filter)
+{
+    wire::Run run;
+    wire::Reader reader{request.body};
+    reader.bytes(&run, sizeof run);
+    std::string input_name = reader.string(), answer_name = reader.string();
+    std::vector<std::string> names;
+    for (int i = 0; i < run.file_count && reader.ok; i++)
+        names.push_back(reader.string());
+    size_t wanted = (run.has_input ? 1 : 0) + names.size() + (run.interactive ? 2 : 0);
+    if (!reader.ok || request.fds.size() != wanted) {
+        errno = EPROTO;
+        fail("a malformed request");
+    }
+    size_t next_fd = 0;
+    int dir = make_run_directory(opt, run);
+    Start s;
+    s.dir = dir;
+    s.run = &run;
+    s.filter = filter.data();
+    s.filter_length = (unsigned short)filter.size();
+    if (run.has_input) {
+        int in = request.fds[next_fd++];
+        if (run.input_on_stdin) {
+            int copy = stage(dir, ".input", in);
+            close(copy);
+            s.in = openat(dir, ".input", O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (s.in < 0 || unlinkat(dir, ".input", 0) != 0)
+                fail("the run's standard input");
+        } else {
+            close(stage(dir, input_name, in));
+        }
+    }
+    for (const std::string &name : names)
+        close(stage(dir, name, request.fds[next_fd++]));
+    if (opt.build && mkdirat(dir, ".tmp", 0755) != 0)
+        fail("making the run's TMPDIR");
+    // No file of judge's stays open here but the interactive pipes, which are the run's.
+    for (size_t i = 0; i < next_fd; i++)
+        close(request.fds[i]);
+    if (s.in < 0 && !run.interactive && (s.in = open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0)
+        fail("/dev/null");
+    int out[2] = {-1, -1}, err[2];
+    if (run.interactive) {
+        s.in = request.fds[next_fd++];
+        s.out = request.fds[next_fd++];
+    }
+    request.fds.clear();
+    if (!run.interactive) {
+        if (pipe2(out, O_CLOEXEC) != 0)
+            fail("pipe");
+        s.out = out[1];
+    }
+    if (pipe2(err, O_CLOEXEC) != 0)
+        fail("pipe");
+    s.err = err[1];
+    int error_pipe[2];
+    if (pipe2(error_pipe, O_CLOEXEC) != 0)
+        fail("pipe");
+    s.error_pipe = error_pipe[1];
+    std::vector<int> read_ends;
+    if (!run.interactive)
+        read_ends.push_back(out[0]);
+    read_ends.push_back(err[0]);
+    if (!wire::send(sock, wire::ready, "", read_ends))
+        fail("sending ready");
+    wire::close_all(read_ends);
+
+    wire::Message go;
+    int got = wire::receive(sock, go);
+    wire::close_all(go.fds);
+    if (got <= 0)
+        std::exit(0);
+    wire::Ended ended = {};
+    struct rusage before, after, ru = {};
+    getrusage(RUSAGE_CHILDREN, &before);
+    double started = now();
+    pid_t child = go.kind == wire::go ? fork() : 0;
+    if (child < 0)
+        fail("fork");
+    if (child == 0 && go.kind == wire::go)
+        start_program(opt, s);
+    for (int fd : {s.in, s.out, s.err, error_pipe[1]})
+        close(fd);
+    if (go.kind == wire::go) {
+        wait_program(child, run, chld, ended, ru);
+        bool reaped = !ended.wall_exceeded && !ended.stopped;
+        kill_run(opt, child, reaped, ru);
+    } else {
+        ended.stopped = true;
+    }
+    ended.wall_ms = (long long)((now() - started) * 1000);
+    if (read(error_pipe[0], &ended.exec_errno, sizeof ended.exec_errno) !=
+        (ssize_t)sizeof ended.exec_errno)
+        ended.exec_errno = 0;
+    close(error_pipe[0]);
+    getrusage(RUSAGE_CHILDREN, &after);
+    ended.cpu_ms = cpu_ms_of(after) - cpu_ms_of(before);
+    ended.maxrss_kb = ru.ru_maxrss;
+    ended.process_refused = ended.signal == SIGSYS && !opt.build && !opt.cgroups;
+    struct statvfs fs;
+    ended.room_full = !opt.plain_dir && fstatvfs(dir, &fs) == 0 &&
+                      (fs.f_bavail == 0 || fs.f_favail == 0);
+
+    std::vector<int> answer;
+    ended.answer = (int)Answer::stdout_stream;
+    if (!answer_name.empty() && !run.interactive) {
+        int fd = open_beneath(dir, answer_name, O_RDONLY | O_NONBLOCK);
+        struct stat st;
+        if (fd < 0)
+            ended.answer = (int)(errno == ENOENT ? Answer::missing : Answer::other);
+        else if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            ended.answer = (int)Answer::other;
+        else
+            ended.answer = (int)Answer::regular;
+        if (ended.answer == (int)Answer::regular)
+            answer.push_back(fd);
+        else if (fd >= 0)
+            close(fd);
+    }
+    if (run.collect)
+        collect(dir, "");
+    remove_run_directory(opt, dir);
+    std::string body;
+    wire::put_bytes(body, &ended, sizeof ended);
+    if (!wire::send(sock, wire::report, body, answer))
+        fail("sending the report");
+    wire::close_all(answer);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    Limits lim;
-    char **program = argv + read_options(argc, argv, lim);
-    if (!lim.no_sandbox && getpid() != 1) {
-        std::fprintf(stderr, "judge-box: not the init process of a PID namespace\n");
-        return 2;
+    Options opt = read_options(argc, argv);
+    if (!opt.plain_dir && getpid() != 1) {
+        errno = EINVAL;
+        fail("not the init process of a PID namespace");
     }
-    if (!lim.no_sandbox && prctl(PR_SET_DUMPABLE, 0) != 0)
+    if (prctl(PR_SET_DUMPABLE, 0) != 0)
         fail("prctl");
-    // The run gets a session keyring of its own: the caller's, which it would inherit, holds
-    // the caller's keys and would keep what the run adds. Where keyrings are missing or
-    // forbidden (ENOSYS, EPERM), they are for the run too.
-    if (!lim.no_sandbox && syscall(SYS_keyctl, KEYCTL_JOIN_SESSION_KEYRING, nullptr) < 0 &&
-        errno != ENOSYS && errno != EPERM)
-        fail("a session keyring of the run's own");
-    struct stat st;
-    if (fstat(report_fd, &st) != 0)
-        fail("the report (file descriptor 3)");
-    if (close_range(report_fd + (lim.keep ? 2 : 1), ~0U, 0) != 0)
-        fail("close_range");
-
-    sigset_t chld;
-    sigemptyset(&chld);
-    sigaddset(&chld, SIGCHLD);
-    sigprocmask(SIG_BLOCK, &chld, nullptr);
-
-    int error_pipe[2];
-    if (pipe2(error_pipe, O_CLOEXEC) != 0)
-        fail("pipe");
-    pid_t child = fork();
-    if (child < 0)
-        fail("fork");
-    if (child == 0)
-        start(lim, program, error_pipe[1]);
-    close(error_pipe[1]);
-
-    int status = 0;
-    bool in_time = wait_program(child, lim.wall, chld, status);
-    kill_run(child, lim.no_sandbox);
-    if (!lim.no_sandbox)
-        prctl(PR_SET_DUMPABLE, 1);
-
-    int exec_errno = 0;
-    if (read(error_pipe[0], &exec_errno, sizeof exec_errno) != (ssize_t)sizeof exec_errno)
-        exec_errno = 0;
-    struct rusage ru;
-    getrusage(RUSAGE_CHILDREN, &ru);
-    long long cpu_ms = (long long)ru.ru_utime.tv_sec * 1000 + ru.ru_utime.tv_usec / 1000 +
-                       (long long)ru.ru_stime.tv_sec * 1000 + ru.ru_stime.tv_usec / 1000;
-
-    long long size = 0;
-    const char *answer = "stdout";
-    if (lim.answer)
-        answer = copy_answer(lim.answer, size);
-    else if (fstat(1, &st) == 0)
-        size = st.st_size;
-    if (lim.keep)
-        keep_run_directory();
-    struct statvfs fs;
-    bool disk_full = !lim.no_sandbox && statvfs(".", &fs) == 0 && fs.f_bavail == 0;
-
-    char line[256];
-    int len = std::snprintf(line, sizeof line,
-                            "exit=%d signal=%d cpu_ms=%lld rss_kb=%ld wall=%d answer=%s size=%lld"
-                            " disk_full=%d exec_errno=%d\n",
-                            in_time && WIFEXITED(status) ? WEXITSTATUS(status) : 0,
-                            in_time && WIFSIGNALED(status) ? WTERMSIG(status) : 0, cpu_ms,
-                            ru.ru_maxrss, in_time ? 0 : 1, answer, size, disk_full ? 1 : 0,
-                            exec_errno);
-    if (write(report_fd, line, (size_t)len) != len)
-        fail("the report");
-    return 0;
+    // A session keyring of the box's own: the caller's, which it would inherit, holds the
+    // caller's keys. Where keyrings are missing or forbidden, they are for the runs too.
+    if (syscall(SYS_keyctl, KEYCTL_JOIN_SESSION_KEYRING, nullptr) < 0 && errno != ENOSYS &&
+        errno != EPERM)
+        fail("a session keyring of the box's own");
+    signal(SIGPIPE, SIG_IGN);
+    sigset_t chld_set;
+    sigemptyset(&chld_set);
+    sigaddset(&chld_set, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &chld_set, nullptr);
+    int chld = signalfd(-1, &chld_set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (chld < 0)
+        fail("signalfd");
+    std::vector<sock_filter> filter = build_filter(opt);
+    if (!wire::send(sock, wire::hello, "", {}))
+        fail("the socket to judge (file descriptor 3)");
+    for (;;) {
+        wire::Message m;
+        int got = wire::receive(sock, m);
+        if (got < 0)
+            fail("receiving a request");
+        if (got == 0)
+            return 0;
+        if (m.kind == wire::request)
+            serve(opt, m, chld, filter);
+        wire::close_all(m.fds);
+    }
 }

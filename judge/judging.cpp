@@ -64,12 +64,6 @@ std::string first_difference(const std::string &answer, const std::string &expec
 
 } // namespace
 
-[[noreturn]] void sandbox_fault(const std::string &error)
-{
-    fault("the sandbox does not start: " + error +
-          " (bubblewrap needs user namespaces: sysctl kernel.unprivileged_userns_clone=1, or run judge as root)");
-}
-
 Judging::Judging(const Setup &s, int workers) : setup(s), slots((size_t)workers) {}
 
 Judging::~Judging() = default;

@@ -62,7 +62,4 @@ private:
     std::atomic<int> count{0};
 };
 
-// The one-line fault for a sandbox that does not start.
-[[noreturn]] void sandbox_fault(const std::string &error);
-
 } // namespace judge

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,6 +197,12 @@ std::string cache_dir(const std::string &scratch)
     dir = scratch + "/validators";
     mkdir(dir.c_str(), 0700);
     return dir;
+}
+
+std::string user_name()
+{
+    struct passwd *pw = getpwuid(geteuid());
+    return pw ? pw->pw_name : std::to_string(geteuid());
 }
 
 std::atomic<int> interrupted{0};
@@ -533,6 +540,9 @@ int Kit::main()
 
     const char *tmp = std::getenv("TMPDIR");
     setup.scratch = make_temp_dir(std::string(tmp && *tmp ? tmp : "/tmp") + "/judge");
+    // The sandbox's user (as root: nobody) binds a solution's directory from below it; the
+    // tests' directories stay the judges' own.
+    chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
     setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
     setup.limits.output_bytes = package.output_mb << 20;
@@ -558,7 +568,7 @@ int Kit::main()
 
     if (options.no_sandbox)
         std::printf("judge: the sandbox is off (--no-sandbox): solutions run with the rights of %s\n",
-                    getenv("USER") ? getenv("USER") : "this user");
+                    user_name().c_str());
     if (options.keep)
         std::printf("judge: scratch directories kept in %s\n", visible(setup.scratch).c_str());
     if (options.verbose && !options.no_sandbox) {

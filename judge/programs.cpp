@@ -67,7 +67,7 @@ RunReport build(const std::vector<std::string> &command,
     std::string error;
     std::unique_ptr<Box> box = Box::start(config, error);
     if (!box)
-        fault("the sandbox does not start: " + error);
+        sandbox_fault(error);
     RunRequest request;
     request.limits = build_limits();
     std::vector<int> fds;
@@ -152,17 +152,16 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
     std::vector<std::pair<std::string, std::string>> files;
     for (const std::string &f : s.files)
         files.emplace_back(f, s.dir + "/" + f);
-    if (!settings.include_root.empty()) {
+    if (!settings.include_root.empty() && is_dir(settings.include_root + "/" + lang->code)) {
         Sources inc = sources_of(settings.include_root + "/" + lang->code);
-        if (is_dir(inc.dir))
-            for (const std::string &f : inc.files) {
-                auto same = std::find_if(files.begin(), files.end(),
-                                         [&](const auto &e) { return e.first == f; });
-                if (same != files.end())
-                    same->second = inc.dir + "/" + f;
-                else
-                    files.emplace_back(f, inc.dir + "/" + f);
-            }
+        for (const std::string &f : inc.files) {
+            auto same = std::find_if(files.begin(), files.end(),
+                                     [&](const auto &e) { return e.first == f; });
+            if (same != files.end())
+                same->second = inc.dir + "/" + f;
+            else
+                files.emplace_back(f, inc.dir + "/" + f);
+        }
     }
     std::vector<std::string> names;
     for (const auto &f : files)
@@ -253,15 +252,8 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
                                 : expand(lang->compile, s.files, main, ".", 2048);
     if (lang && !lang->compile.empty())
         command[0] = find_program(command[0]);
-    std::vector<std::string> binds = lang ? lang->binds : std::vector<std::string>{};
-    binds.push_back(package.dir);
-    BuildSettings own = settings;
-    own.masks.erase(std::remove_if(own.masks.begin(), own.masks.end(),
-                                   [&](const std::string &m) {
-                                       return package.dir.compare(0, m.size(), m) == 0;
-                                   }),
-                    own.masks.end());
-    RunReport r = build(command, files, work, binds, own, cpu, p.log);
+    RunReport r = build(command, files, work, lang ? lang->binds : std::vector<std::string>{},
+                        settings, cpu, p.log);
     std::string log = cache + "/" + key + ".log";
     FILE *f = std::fopen(log.c_str(), "w");
     if (f) {

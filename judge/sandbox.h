@@ -23,7 +23,8 @@ struct Limits {
     double wall_seconds = 30;        // wall-clock time from the start of the run
     long long memory_bytes = 2048LL << 20;
     long long output_bytes = 8LL << 20;  // standard output, standard error, each file written
-    long long disk_bytes = 9LL << 20;    // the run directory's room
+    long long disk_bytes = 9LL << 20;    // the run directory's room, beyond the copies of
+                                         // the input and files it is given
     int processes = 64;              // processes and threads
 };
 
@@ -34,9 +35,14 @@ enum class Purpose { solution, build };
 struct BoxConfig {
     Purpose purpose = Purpose::solution;
     bool sandbox = true;                 // false: judge --no-sandbox (no bubblewrap)
-    std::vector<std::string> command;    // the program and its arguments, as the sandbox sees them
+    std::vector<std::string> command;    // the program and its arguments, as the sandbox sees
+                                         // them (without a sandbox, a leading /judge/program
+                                         // of each stands for program_dir)
     std::string program_dir;             // host directory bound read-only at /judge/program
-                                         // (the compiled solution, or what it runs), or ""
+                                         // (the compiled solution, or what it runs), or "";
+                                         // the sandbox's user (as root: nobody) needs to read
+                                         // it and its files, not its parents
+    std::string box_program;             // judge-box, or "": the one beside this executable
     std::vector<std::string> binds;      // host directories bound read-only at the same path,
                                          // beyond the system's (a language's, the package's
                                          // for a validator build)

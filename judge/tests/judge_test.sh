@@ -99,6 +99,10 @@ expect 0 '^4 passed, 0 failed, 0 skipped$' invalid/sum
 echo "5000 1" > "$work/invalid/sum/data/secret/3-large.in" && echo 5001 > "$work/invalid/sum/data/secret/3-large.ans"
 expect 2 'invalid/sum/data/secret/3-large.in: rejected by the input validator .*positive: a is 5000, too large$' invalid/sum
 expect 2 'submissions: missing' "$pairs"
+# An interactive validator that crashes is the judges' fault, whatever the solution did.
+cp -R "$here/packages/guess" "$work/guess" && rm -r "$work/guess/output_validators/guess" &&
+  cp -R "$here/interactive/crashing-validator" "$work/guess/output_validators/guess"
+expect 2 'output validator .*guess/output_validators/guess died of signal 6 on .*sample/1\.in \(42 or 43 expected\)' "$work/guess" "$here/packages/guess/submissions/accepted/bisect.py"
 }
 
 # Missing tools: bubblewrap (refused unless --no-sandbox, which says the sandbox is off) and
@@ -164,6 +168,12 @@ expect 1 '^sample/1 +WRONG ANSWER' "$sum" right wrong
 script -qec "cd '$work' && '$bin/judge' '$sum' right" "$work/typescript" < /dev/null > /dev/null 2>&1
 check grep -q "$(printf '\033')\[32mCORRECT!" "$work/typescript"
 expect 0 '^sample/1 +CORRECT! +[0-9.]+ s +[0-9.]+ MiB$' "$sum" right
+
+# A name that holds a newline and an escape cannot forge a row: both are shown as text.
+forged="$work/$(printf 'forged\nsample/1 CORRECT!\033[2K')"
+cp "$work/right" "$forged"
+expect 0 '^.*/forged\^Jsample/1 CORRECT!\^\[\[2K: CORRECT!' "$sum" "$forged"
+rm "$forged"
 
 # --keep names the scratch directories and keeps them.
 expect 0 'kept: .*/test\.1/ \(run/: the run directory.s files; answer; stderr; feedback/\)' "$sum" right --keep
