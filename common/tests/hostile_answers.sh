@@ -20,12 +20,12 @@ answer() {
   esac
 }
 
-# hostile PROGRAM PROBLEM INPUT KIND VERDICT
+# hostile PROGRAM PROBLEM INPUT KIND VERDICT (INPUT and VERDICT with escapes such as \n)
 hostile() {
   program=$1 problem=$2 input=$3 kind=$4 verdict=$5
   dir=$work/$problem-$kind
   mkdir -p "$dir"
-  printf "$input" > "$dir/$problem.in"
+  printf '%b' "$input" > "$dir/$problem.in"
   ok=1 times=
   for size in 10000000 100000000; do
     answer "$kind" "$size" > "$dir/$problem.out"
@@ -33,13 +33,14 @@ hostile() {
     read -r rss seconds < "$dir/measure"
     times="$times $seconds"
     got=$(cat "$dir/$problem.vfy")
-    if [ "$got" != "$(printf "$verdict")" ]; then
+    if [ "$got" != "$(printf '%b' "$verdict")" ]; then
       echo "FAILED: $program, $kind of $size bytes: verdict '$got'"; ok=0
     fi
   done
   if [ "$limit" != 0 ] && [ "$rss" -gt "$limit" ]; then
     echo "FAILED: $program, $kind of 100 MB: peak memory $rss KiB"; ok=0
   fi
+  # shellcheck disable=SC2086 # the two times, split into $1 and $2
   set -- $times
   if ! awk -v a="$1" -v b="$2" 'BEGIN { exit !(b <= 15 * a + 0.3) }'; then
     echo "FAILED: $program, $kind: $1 s for 10 MB, $2 s for 100 MB"; ok=0
@@ -48,18 +49,18 @@ hostile() {
   rm -f "$dir/$problem.out"
 }
 
-prefix= fill='|'
+prefix='' fill='|'
 hostile toothpicks-check toothpicks '9\n' line 'Case 1: wrong output line\nWRONG OUTPUT'
 hostile toothpicks-check toothpicks '9\n' random 'Case 1: wrong output line\nWRONG OUTPUT'
 prefix='1 1 ' fill='7'
 hostile marbles-check marbles '1 1 4\n' line 'Case 1: wrong initial configuration\nWRONG OUTPUT'
-prefix= fill=' '
+prefix='' fill=' '
 hostile marbles-check marbles '1 1 4\n' line 'Case 1: wrong number of moves\nWRONG OUTPUT'
 hostile marbles-check marbles '1 1 4\n' random 'Case 1: wrong number of moves\nWRONG OUTPUT'
 prefix='yes
 ab L ' fill='1'
 hostile wordscale-check wordscale '3\nab\na\nb\n' line 'Case 1: line 1 is wrong\nWRONG OUTPUT'
-prefix= fill='y'
+prefix='' fill='y'
 hostile wordscale-check wordscale '3\nab\na\nb\n' line 'Case 1: answer should be "yes"\nWRONG OUTPUT'
 hostile wordscale-check wordscale '3\nab\na\nb\n' random 'Case 1: answer should be "yes"\nWRONG OUTPUT'
 

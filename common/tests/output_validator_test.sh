@@ -25,7 +25,7 @@ check() {
   what=$1 want=$2 message=$3
   shift 3
   rm -f "$scratch/feedback/judgemessage.txt" "$scratch/feedback/canonical.txt"
-  (cd "$scratch/cwd" && TMPDIR=$scratch/tmp "$run" "$1" "$2" "$scratch/feedback" ${4:-} \
+  (cd "$scratch/cwd" && TMPDIR=$scratch/tmp "$run" "$1" "$2" "$scratch/feedback" ${4:+"$4"} \
      < "$3" > "$scratch/stdout" 2> "$scratch/stderr")
   status=$?
   got=$(cat "$scratch/feedback/judgemessage.txt" 2>/dev/null)
@@ -57,7 +57,7 @@ if [ -n "$cases" ]; then
     # Standard input is never missing: a case without an answer (or input) file has no
     # counterpart here.
     [ -e "$case/setup" ] || [ -e "$case/unprivileged" ] && continue
-    [ -e "$case/$problem.in" ] && [ -e "$case/$problem.out" ] || continue
+    { [ -e "$case/$problem.in" ] && [ -e "$case/$problem.out" ]; } || continue
     team=$case/$problem.out
     if [ "$(cat "$case/expect/status" 2>/dev/null)" = 2 ]; then
       check "$name" 1 "$(cat "$case/expect/stderr")" "$case/$problem.in" "$ans" "$team"
@@ -70,8 +70,10 @@ if [ -n "$cases" ]; then
         check "$name" 43 '^PRESENTATION ERROR$' "$case/$problem.in" "$ans" "$team"
         check "$name (accept_presentation_error)" 42 '^PRESENTATION ERROR$' \
           "$case/$problem.in" "$ans" "$team" accept_presentation_error ;;
-      *) check "$name" 43 "^$(printf '%s' "$verdict" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" \
-           "$case/$problem.in" "$ans" "$team" ;;
+      *)
+        # shellcheck disable=SC2016 # sed's bracket expression holds a literal $
+        check "$name" 43 "^$(printf '%s' "$verdict" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" \
+          "$case/$problem.in" "$ans" "$team" ;;
     esac
   done
   # A verifier that dies is a judging error too.
@@ -105,6 +107,7 @@ cp "$in" "$scratch/cwd/$problem.in"
 check "empty standard input, answer in the current directory" 43 . "$in" "$ans" /dev/null
 rm -f "$scratch/cwd/"*
 check "judges' input missing" 1 'no-such-input' "$scratch/no-such-input" "$ans" "$ans"
+# shellcheck disable=SC2094 # the validator only reads the judges' answer
 (cd "$scratch/cwd" && "$run" "$in" "$ans" < "$ans" > /dev/null 2>&1)
 [ $? = 1 ] || complain "too few arguments: exit status is not 1"
 (cd "$scratch/cwd" && "$run" "$in" "$ans" "$scratch/no-such-feedback" < /dev/null > /dev/null 2> "$scratch/stderr")

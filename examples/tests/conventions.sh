@@ -17,7 +17,7 @@ for solution in "$solutions"/*; do
   (cd "$work/files" && "$solution" < /dev/null > stdout) &&
     (cd "$work/stdio" && "$solution" < "$examples/$problem/$problem.in" > "$problem.out")
   status=$?
-  if [ "$status" != 0 ] || [ -s "$work/files/stdout" ] || [ -n "$(ls "$work/stdio" | grep -v "^$problem.out$")" ] ||
+  if [ "$status" != 0 ] || [ -s "$work/files/stdout" ] || [ "$(ls "$work/stdio")" != "$problem.out" ] ||
      ! [ -s "$work/files/$problem.out" ] || ! cmp -s "$work/files/$problem.out" "$work/stdio/$problem.out"; then
     failures=$((failures + 1))
     echo "FAILED: $name (status $status): the two conventions differ"
