@@ -2,6 +2,7 @@
 # judge_test.sh BIN SECTION: one section of the scenarios of judge (options, faults, tools,
 # kit, validator, solutions, submissions, expectations, interrupt), each scenario a call of
 # `expect`, on copies of the fixture packages.
+# shellcheck disable=SC2016 # solutions and validators are written in single quotes, to expand when they run
 set -u
 bin=$1 section=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -178,7 +179,7 @@ rm "$forged"
 
 # --keep names the scratch directories and keeps them.
 expect 0 'kept: .*/test\.1/ \(run/: the run directory.s files; answer; stderr; feedback/\)' "$sum" right --keep
-kept=$(ls -d "$work"/tmp/judge.*/test.1 | head -n 1)
+for kept in "$work"/tmp/judge.*/test.1; do break; done
 check test -f "$kept/answer"
 check test -f "$kept/run/sum.in"
 check test -f "$kept/run/sum.out"
@@ -225,7 +226,7 @@ kill -INT "$job"
 wait "$job"
 check test $? = 130
 check test -z "$(ls "$work/tmp")"
-check test -z "$(ps -eo args= | grep -e "[j]${marker#j}")"
+check test -z "$(pgrep -a -f "$marker")"
 check test -z "$(find /sys/fs/cgroup -maxdepth 6 -name "judge.$job*" 2>/dev/null)"
 }
 

@@ -27,8 +27,9 @@ sed -n '/<pre><code>/,/<\/code><\/pre>/p' "$packages/$problem/problem_statement/
 cmp -s "$scratch/samples" "$scratch/shown" || { echo "the statement does not show the samples"; exit 1; }
 
 cp -R "$scratch/unpacked/input_validators/$problem" "$scratch/input-validator"
-(cd / && "$scratch/input-validator/build") && [ -x "$scratch/input-validator/run" ] ||
-  { echo "the input validator's build script made no executable run"; exit 1; }
+if ! (cd / && "$scratch/input-validator/build") || [ ! -x "$scratch/input-validator/run" ]; then
+  echo "the input validator's build script made no executable run"; exit 1
+fi
 cp -R "$scratch/unpacked/output_validators/$problem" "$scratch/validator"
 [ -x "$scratch/validator/build" ] || { echo "the build script is not executable"; exit 1; }
 (cd / && "$scratch/validator/build") || { echo "the build script failed"; exit 1; }
@@ -36,6 +37,7 @@ cp -R "$scratch/unpacked/output_validators/$problem" "$scratch/validator"
 mkdir "$scratch/feedback"
 for in in "$packages/$problem"/data/sample/*.in; do
   ans=${in%.in}.ans
+  # shellcheck disable=SC2094 # the answer is read twice, as the judges' and as the team's
   "$scratch/validator/run" "$in" "$ans" "$scratch/feedback" < "$ans"
   status=$?
   if [ "$status" != 42 ]; then
