@@ -236,7 +236,9 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
                                       "the output validator " + setup.validator_name, test.input);
     if (out.verdict.kind == Kind::rejected && out.verdict.text.empty())
         out.verdict.text = "WRONG ANSWER";
-    out.details = std::string("    ") + (v.first ? "the validator" : "the solution") + " exited first\n";
+    if (setup.verbose)
+        out.details = std::string("    ") + (v.first ? "the validator" : "the solution") +
+                      " exited first\n";
     return out;
 }
 

@@ -175,13 +175,21 @@ std::vector<int> usable_cpus()
 // The kit's and the package's paths that the sandbox must hide when a bound directory holds them.
 std::vector<std::string> masks_of(const Package &p, const std::string &bin)
 {
+    std::vector<std::string> paths = {p.dir, real_path(bin + "/../share/judging-kit"),
+                                      real_path(bin + "/../packages")};
+    auto below = [](const std::string &path, const std::string &dir) {
+        return path == dir || path.rfind(dir + "/", 0) == 0;
+    };
     std::vector<std::string> masks;
-    for (const std::string &path : {p.dir, real_path(bin + "/../share/judging-kit"), real_path(bin + "/../packages")})
-        for (const char *bound : {"/usr/", "/etc/", "/bin/", "/sbin/", "/lib", "/opt/"})
-            if (!path.empty() && path.rfind(bound, 0) == 0) {
-                masks.push_back(path);
-                break;
-            }
+    for (const std::string &path : paths) {
+        bool bound = false, covered = false;
+        for (const char *dir : {"/usr", "/etc", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/opt"})
+            bound = bound || below(path, dir);
+        for (const std::string &other : paths)
+            covered = covered || (other != path && !other.empty() && below(path, other));
+        if (!path.empty() && bound && !covered)
+            masks.push_back(path);
+    }
     return masks;
 }
 
@@ -288,7 +296,8 @@ public:
     int main();
 
 private:
-    void prepare_validators(Pool &pool);
+    void build_validators(Pool &pool);
+    void take_validators();
     std::vector<Judged> start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
     int judge_solutions(Pool &pool);
@@ -304,25 +313,33 @@ private:
     Colours colours;
     Progress progress;
     std::string bin;
+    std::string cache;
+    std::future<Prepared> output_build;
+    std::vector<std::future<Prepared>> input_builds;
     std::vector<Prepared> input_validators;
 };
 
-void Kit::prepare_validators(Pool &pool)
+// The validators' builds go to the pool first, so that they run beside the compiles.
+void Kit::build_validators(Pool &pool)
 {
-    std::string cache = cache_dir(setup.scratch);
-    std::vector<std::future<Prepared>> inputs;
-    std::future<Prepared> output;
+    cache = cache_dir(setup.scratch);
     if (package.validation == "custom")
-        output = pool.run<Prepared>([&](int w) {
-            return prepare_validator(package.output_validators[0], package, cache, "output validator", build, setup.cpus[(size_t)w]);
+        output_build = pool.run<Prepared>([this](int w) {
+            return prepare_validator(package.output_validators[0], package, cache,
+                                     "output validator", build, setup.cpus[(size_t)w]);
         });
     if (options.solutions.empty())
         for (const Program &v : package.input_validators)
-            inputs.push_back(pool.run<Prepared>([&, v](int w) {
-                return prepare_validator(v, package, cache, "input validator", build, setup.cpus[(size_t)w]);
+            input_builds.push_back(pool.run<Prepared>([this, v](int w) {
+                return prepare_validator(v, package, cache, "input validator", build,
+                                         setup.cpus[(size_t)w]);
             }));
+}
+
+void Kit::take_validators()
+{
     if (package.validation == "custom") {
-        Prepared v = await(output, progress);
+        Prepared v = await(output_build, progress);
         if (!v.skipped.empty())
             fault(package.output_validators[0].path + ": cannot be built here: " + v.skipped);
         setup.validator = v.command;
@@ -334,8 +351,8 @@ void Kit::prepare_validators(Pool &pool)
         if (access(setup.validator[0].c_str(), X_OK) != 0)
             fault(setup.validator[0] + " is missing: build the kit (cmake --build build)");
     }
-    for (size_t i = 0; i < inputs.size(); i++) {
-        Prepared v = await(inputs[i], progress);
+    for (size_t i = 0; i < input_builds.size(); i++) {
+        Prepared v = await(input_builds[i], progress);
         if (!v.skipped.empty())
             std::fprintf(stderr, "judge: warning: the input validator %s is skipped: %s\n",
                          visible(package.input_validators[i].path).c_str(), v.skipped.c_str());
@@ -406,6 +423,7 @@ int Kit::judge_solutions(Pool &pool)
 {
     double time_limit = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
     std::vector<Judged> all = start(pool, options.solutions);
+    take_validators();
     for (Judged &j : all)
         if (!j.program.skipped.empty())
             fault(j.program.skipped);
@@ -451,15 +469,6 @@ int Kit::judge_submissions(Pool &pool)
     if (!is_dir(package.dir + "/submissions"))
         fault(package.dir + "/submissions: missing: no solution to judge");
     setup.stdio = true;
-    std::vector<std::future<void>> checks;
-    for (const Prepared &v : input_validators)
-        for (const Test &t : package.tests)
-            checks.push_back(pool.run<void>([this, &v, &t](int) {
-                judging->check_input(v, v.name, t);
-            }));
-    for (auto &c : checks)
-        await(c, progress);
-
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
     int skipped = 0;
@@ -476,6 +485,15 @@ int Kit::judge_submissions(Pool &pool)
         }
     }
     std::vector<Judged> all = start(pool, paths);
+    take_validators();
+    std::vector<std::future<void>> checks;
+    for (const Prepared &v : input_validators)
+        for (const Test &t : package.tests)
+            checks.push_back(pool.run<void>([this, &v, &t](int) {
+                judging->check_input(v, v.name, t);
+            }));
+    for (auto &c : checks)
+        await(c, progress);
 
     // Without .timelimit, the accepted submissions set the limit: their slowest run times
     // time_multiplier, rounded up to a whole second; time limit exceeded submissions must
@@ -583,7 +601,7 @@ int Kit::main()
     {
         Pool pool(workers);
         judging = std::make_unique<Judging>(setup, workers);
-        prepare_validators(pool);
+        build_validators(pool);
         status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
     }
     return status;
@@ -602,7 +620,7 @@ int main(int argc, char **argv)
         status = kit.main();
     } catch (const Fault &f) {
         if (!interrupted)
-            std::fprintf(stderr, "judge: %s\n", f.message.c_str());
+            std::fprintf(stderr, "judge: %s\n", visible(f.message).c_str());
     }
     if (interrupted)
         return 128 + interrupted;

@@ -143,6 +143,14 @@ cp -R "$sum" "$work/prefix/share/judging-kit/packages/handloop"
 ln -s ../prefix/bin/judge "$work/path/judge"
 PATH=$work/path:$PATH judge=judge expect 0 '^right-stdio: CORRECT!' handloop right-stdio --stdio
 expect 2 'no such problem package directory' toothpicks2 right
+# A kit installed inside a directory the sandbox shows (/usr) is hidden in it: a solution
+# that copies the judges' answer from there finds nothing. (Root alone may write there.)
+if [ "$(id -u)" = 0 ]; then
+  usr=$(mktemp -d /usr/share/judge-test.XXXXXX) && chmod 755 "$usr" && cp -R "$work/prefix/." "$usr/"
+  solution peek "{ while IFS= read -r line; do echo \"\$line\"; done < '$usr/share/judging-kit/packages/handloop/data/sample/1.ans'; } > handloop.out 2>/dev/null"
+  judge=$usr/bin/judge expect 1 '^peek: WRONG ANSWER' handloop peek
+  rm -rf "$usr"
+fi
 }
 
 # The output validator is built once, then kept in the cache.
