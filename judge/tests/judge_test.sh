@@ -147,7 +147,8 @@ expect 2 'no such problem package directory' toothpicks2 right
 # that copies the judges' answer from there finds nothing. (Root alone may write there.)
 if [ "$(id -u)" = 0 ]; then
   usr=$(mktemp -d /usr/share/judge-test.XXXXXX) && chmod 755 "$usr" && cp -R "$work/prefix/." "$usr/"
-  solution peek "{ while IFS= read -r line; do echo \"\$line\"; done < '$usr/share/judging-kit/packages/handloop/data/sample/1.ans'; } > handloop.out 2>/dev/null"
+  answer="$usr/share/judging-kit/packages/handloop/data/sample/1.ans"
+  solution peek ": > handloop.out; [ -r '$answer' ] && while IFS= read -r line; do echo \"\$line\" >> handloop.out; done < '$answer'; exit 0"
   judge=$usr/bin/judge expect 1 '^peek: WRONG ANSWER' handloop peek
   rm -rf "$usr"
 fi
