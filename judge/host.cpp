@@ -15,6 +15,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// An address sanitizer's shadow memory takes terabytes of address space: in a build under
+// it (whose default-validator is built under it too), validators get no address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+#define KIT_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KIT_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace judge {
 
 namespace {
@@ -54,7 +64,9 @@ HostProcess start_host(const std::vector<std::string> &argv, const std::string &
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+#ifndef KIT_ADDRESS_SANITIZER
         limit(RLIMIT_AS, limits.memory_bytes);
+#endif
         limit(RLIMIT_FSIZE, limits.file_bytes);
         limit(RLIMIT_CORE, 0);
         if (dup2(stdin_fd, 0) < 0 || dup2(stdout_fd, 1) < 0 || dup2(stderr_fd, 2) < 0 ||

@@ -298,7 +298,7 @@ public:
 private:
     void build_validators(Pool &pool);
     void take_validators();
-    std::vector<Judged> start(Pool &pool, const std::vector<std::string> &paths);
+    std::vector<Judged> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
@@ -317,6 +317,7 @@ private:
     std::future<Prepared> output_build;
     std::vector<std::future<Prepared>> input_builds;
     std::vector<Prepared> input_validators;
+    std::vector<Judged> judged;
 };
 
 // The validators' builds go to the pool first, so that they run beside the compiles.
@@ -361,7 +362,9 @@ void Kit::take_validators()
     }
 }
 
-std::vector<Judged> Kit::start(Pool &pool, const std::vector<std::string> &paths)
+// Compiles the solutions; their runs, given to the pool later, refer to judged, which
+// outlives the pool's workers.
+std::vector<Judged> &Kit::start(Pool &pool, const std::vector<std::string> &paths)
 {
     std::vector<std::future<Prepared>> prepared;
     for (size_t i = 0; i < paths.size(); i++) {
@@ -373,12 +376,12 @@ std::vector<Judged> Kit::start(Pool &pool, const std::vector<std::string> &paths
             return prepare_submission(path, work, build, setup.cpus[(size_t)w]);
         }));
     }
-    std::vector<Judged> all(paths.size());
+    judged = std::vector<Judged>(paths.size());
     for (size_t i = 0; i < paths.size(); i++) {
-        all[i].program = await(prepared[i], progress);
-        all[i].failed_at = std::make_shared<std::atomic<int>>(INT_MAX);
+        judged[i].program = await(prepared[i], progress);
+        judged[i].failed_at = std::make_shared<std::atomic<int>>(INT_MAX);
     }
-    return all;
+    return judged;
 }
 
 void Kit::run_tests(Pool &pool, Judged &j, double time_limit, bool stop)
@@ -422,7 +425,7 @@ void Kit::print_row(const Test &test, const Outcome &out)
 int Kit::judge_solutions(Pool &pool)
 {
     double time_limit = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
-    std::vector<Judged> all = start(pool, options.solutions);
+    std::vector<Judged> &all = start(pool, options.solutions);
     take_validators();
     for (Judged &j : all)
         if (!j.program.skipped.empty())
@@ -484,7 +487,7 @@ int Kit::judge_submissions(Pool &pool)
             programs.push_back(&s);
         }
     }
-    std::vector<Judged> all = start(pool, paths);
+    std::vector<Judged> &all = start(pool, paths);
     take_validators();
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)
