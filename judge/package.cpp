@@ -1,6 +1,7 @@
 #include "package.h"
 
 #include "fault.h"
+#include "files.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,18 +29,6 @@ std::vector<std::string> names_in(const std::string &dir)
     closedir(d);
     std::sort(names.begin(), names.end());
     return names;
-}
-
-bool is_dir(const std::string &path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool is_file(const std::string &path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool ends_with(const std::string &s, const std::string &tail)
@@ -118,7 +107,7 @@ void read_group(Package &p, const std::string &dir, const std::string &name, Gro
 {
     check_inside(p, dir);
     std::string testdata = dir + "/testdata.yaml";
-    if (is_file(testdata)) {
+    if (is_regular(testdata)) {
         YAML::Node t = load_yaml(testdata);
         read_flags(t["input_validator_flags"], testdata, "input_validator_flags", flags.input,
                    flags.input_only);
@@ -134,10 +123,10 @@ void read_group(Package &p, const std::string &dir, const std::string &name, Gro
         if (!ends_with(entry, ".in"))
             continue;
         check_inside(p, path);
-        if (access(path.c_str(), R_OK) != 0 || !is_file(path))
+        if (access(path.c_str(), R_OK) != 0 || !is_regular(path))
             fault(path + ": unreadable");
         std::string stem = path.substr(0, path.size() - 3);
-        if (access((stem + ".ans").c_str(), R_OK) != 0 || !is_file(stem + ".ans"))
+        if (access((stem + ".ans").c_str(), R_OK) != 0 || !is_regular(stem + ".ans"))
             fault(stem + ".ans: missing or unreadable");
         check_inside(p, stem + ".ans");
         Test test;
@@ -257,7 +246,7 @@ Package read_package(const std::string &dir)
     read_problem_yaml(p);
 
     std::string timelimit = p.dir + "/.timelimit";
-    if (is_file(timelimit)) {
+    if (is_regular(timelimit)) {
         FILE *f = std::fopen(timelimit.c_str(), "r");
         char word[64] = "";
         if (!f || std::fscanf(f, "%63s", word) != 1)
