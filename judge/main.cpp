@@ -2,6 +2,7 @@
 // a sandbox of its own, and prints a row per test and a summary per solution; with no
 // solution, judges the package's own submissions and checks each gets its directory's verdict.
 #include "fault.h"
+#include "cores.h"
 #include "files.h"
 #include "host.h"
 #include "judging.h"
@@ -20,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,20 +156,6 @@ std::string find_languages(const Options &o, const std::string &bin)
         if (is_regular(path))
             return path;
     fault("the language table languages.yaml is missing beside " + bin + "/judge: build the kit");
-}
-
-// The cores judge may use, one for each worker.
-std::vector<int> usable_cpus()
-{
-    cpu_set_t set;
-    std::vector<int> cpus;
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        for (int c = 0; c < CPU_SETSIZE; c++)
-            if (CPU_ISSET(c, &set))
-                cpus.push_back(c);
-    if (cpus.empty())
-        cpus.push_back(-1);
-    return cpus;
 }
 
 // The kit's and the package's paths that the sandbox must hide when a bound directory holds them.
@@ -572,10 +558,8 @@ int Kit::main()
     setup.verbose = options.verbose;
     setup.sandbox = !options.no_sandbox;
     setup.masks = masks_of(package, bin);
-    std::vector<int> cpus = usable_cpus();
-    int workers = options.jobs ? options.jobs : (int)cpus.size();
-    for (int w = 0; w < workers; w++)
-        setup.cpus.push_back(cpus[(size_t)w % cpus.size()]);
+    int workers = options.jobs ? options.jobs : usable_core_count();
+    setup.cpus = claim_cores(workers);
     build.sandbox = setup.sandbox;
     build.masks = setup.masks;
     build.languages = &languages;

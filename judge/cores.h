@@ -1,0 +1,18 @@
+// The cores judge's workers run on: each worker claims a core of those judge may use, one
+// that no other worker of any judge on this machine holds (a lock file a core, held for
+// judge's life), so that concurrent judges spread over the machine and one run's time is not
+// another's. Where every core is claimed, workers share them. Cost: a lock attempt a core.
+#pragma once
+
+#include <vector>
+
+namespace judge {
+
+// A core for each of workers workers (-1 where judge may not pin); the claims last until
+// the process ends.
+std::vector<int> claim_cores(int workers);
+
+// The number of cores judge may use.
+int usable_core_count();
+
+} // namespace judge
