@@ -1,15 +1,26 @@
 #!/bin/sh
 # demo.sh BUILD_DIR: judges every submission of the kit's four problem packages in the
 # sandbox, each on its package's whole test set, and checks that each gets the verdict its
-# directory expects. Exits 0 when all do, 1 when one does not, 2 on a fault on the judges'
-# side.
+# directory expects. The four judges run at once, each on its own share of the cores, and
+# their reports are printed in the problems' order. Exits 0 when all do, 1 when one does
+# not, 2 on a fault on the judges' side.
 set -u
 build=$(cd "${1:-build}" && pwd) || exit 2
+reports=$(mktemp -d) || exit 2
+trap 'rm -rf "$reports"' EXIT
+problems="toothpicks marbles wordscale handloop"
+jobs=$(($(nproc) / 4))
+[ "$jobs" -ge 1 ] || jobs=1
+for problem in $problems; do
+  { "$build/bin/judge" "$problem" -j "$jobs"; echo $? > "$reports/$problem.status"; } \
+    > "$reports/$problem" 2>&1 &
+done
+wait
 status=0
-for problem in toothpicks marbles wordscale handloop; do
+for problem in $problems; do
   echo "== $problem"
-  "$build/bin/judge" "$problem"
-  result=$?
+  cat "$reports/$problem"
+  result=$(cat "$reports/$problem.status" 2>/dev/null || echo 2)
   [ "$result" -gt "$status" ] && status=$result
 done
-exit $status
+exit "$status"

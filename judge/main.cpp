@@ -504,9 +504,13 @@ int Kit::judge_submissions(Pool &pool)
                     " time limit exceeded submissions checked at %g s\n",
                     seconds(slowest).c_str(), time_limit, package.time_multiplier, tle_limit);
     }
-    for (size_t i = 0; i < all.size(); i++)
-        if (!inferred || programs[i]->kind != "accepted")
-            run_tests(pool, all[i], programs[i]->kind == "time_limit_exceeded" ? tle_limit : time_limit, true);
+    // The time limit exceeded submissions first, whose runs take longest: the rest fill the
+    // workers beside them. Their lines still come out in the directories' order.
+    for (bool slow : {true, false})
+        for (size_t i = 0; i < all.size(); i++)
+            if ((programs[i]->kind == "time_limit_exceeded") == slow &&
+                (!inferred || programs[i]->kind != "accepted"))
+                run_tests(pool, all[i], slow ? tle_limit : time_limit, true);
 
     int passed = 0, failed = 0;
     for (size_t i = 0; i < all.size(); i++) {
