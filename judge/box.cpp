@@ -94,10 +94,11 @@ Options read_options(int argc, char **argv)
     return opt;
 }
 
-// The seccomp filter of every run, built once. Always refused (EPERM): keys, SysV IPC,
-// tracing, mounts, namespaces (clone with CLONE_NEW*; clone3, whose flags it cannot read,
-// is ENOSYS, and glibc falls back to clone), io_uring (its operations pass the filter) and
-// the administrator's calls. A solution's run without a cgroup is one process: fork,
+// The seccomp filter of every run, built once. Always refused (EPERM): keys, System V IPC
+// and POSIX message queues (the box's IPC namespace outlives a run), tracing, mounts,
+// namespaces (clone with CLONE_NEW*; clone3, whose flags it cannot read, is ENOSYS, and
+// glibc falls back to clone), io_uring (its operations pass the filter) and the
+// administrator's calls. A solution's run without a cgroup is one process: fork,
 // vfork and clone without CLONE_THREAD kill it with SIGSYS, and memfd_create is refused
 // (its memory would pass the address-space limit).
 std::vector<sock_filter> build_filter(const Options &opt)
@@ -117,7 +118,7 @@ std::vector<sock_filter> build_filter(const Options &opt)
         }
     };
     static const char *const refused[] = {
-        "keyctl", "add_key", "request_key", "shmget", "msgget", "semget", "ptrace",
+        "keyctl", "add_key", "request_key", "shmget", "msgget", "semget", "mq_open", "ptrace",
         "process_vm_readv", "process_vm_writev", "mount", "umount2", "pivot_root", "chroot",
         "unshare", "setns", "fsopen", "fsmount", "fspick", "move_mount", "open_tree",
         "mount_setattr", "bpf", "perf_event_open", "userfaultfd", "io_uring_setup",
