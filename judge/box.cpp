@@ -97,8 +97,8 @@ Options read_options(int argc, char **argv)
 // The seccomp filter of every run, built once. Always refused (EPERM): keys, System V IPC
 // and POSIX message queues (the box's IPC namespace outlives a run), tracing, mounts,
 // namespaces (clone with CLONE_NEW*; clone3, whose flags it cannot read, is ENOSYS, and
-// glibc falls back to clone), io_uring (its operations pass the filter) and the
-// administrator's calls. A solution's run without a cgroup is one process: fork,
+// glibc falls back to clone), io_uring (its operations pass the filter), changes of the CPU
+// affinity (a run stays on its worker's core) and the administrator's calls. A solution's run without a cgroup is one process: fork,
 // vfork and clone without CLONE_THREAD kill it with SIGSYS, and memfd_create is refused
 // (its memory would pass the address-space limit).
 std::vector<sock_filter> build_filter(const Options &opt)
@@ -122,9 +122,9 @@ std::vector<sock_filter> build_filter(const Options &opt)
         "process_vm_readv", "process_vm_writev", "mount", "umount2", "pivot_root", "chroot",
         "unshare", "setns", "fsopen", "fsmount", "fspick", "move_mount", "open_tree",
         "mount_setattr", "bpf", "perf_event_open", "userfaultfd", "io_uring_setup",
-        "io_uring_enter", "io_uring_register", "quotactl", "swapon", "swapoff", "reboot",
-        "kexec_load", "kexec_file_load", "init_module", "finit_module", "delete_module",
-        "acct", "name_to_handle_at", "open_by_handle_at", "lookup_dcookie"};
+        "io_uring_enter", "io_uring_register", "sched_setaffinity", "quotactl", "swapon",
+        "swapoff", "reboot", "kexec_load", "kexec_file_load", "init_module", "finit_module",
+        "delete_module", "acct", "name_to_handle_at", "open_by_handle_at", "lookup_dcookie"};
     for (const char *name : refused)
         add(SCMP_ACT_ERRNO(EPERM), name, 0, nullptr);
     add(SCMP_ACT_ERRNO(ENOSYS), "clone3", 0, nullptr);
