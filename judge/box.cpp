@@ -410,8 +410,11 @@ void kill_run(const Options &opt, pid_t child, bool reaped, struct rusage &ru)
     }
 }
 
-// Sends judge the regular files below the run directory (recursively), one message each.
-void collect(int dir, const std::string &prefix)
+// Sends judge the regular files below the run directory (recursively, at most max_depth
+// directories deep, each level holding its descriptors open), one message each.
+constexpr int max_depth = 64;
+
+void collect(int dir, const std::string &prefix, int depth = 0)
 {
     int copy = dup(dir);
     DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
@@ -428,8 +431,8 @@ void collect(int dir, const std::string &prefix)
             continue;
         }
         std::string path = prefix + e->d_name;
-        if (S_ISDIR(st.st_mode))
-            collect(fd, path + "/");
+        if (S_ISDIR(st.st_mode) && depth < max_depth)
+            collect(fd, path + "/", depth + 1);
         else if (S_ISREG(st.st_mode) && !wire::send(sock, wire::file, path, {fd}))
             fail("sending a collected file");
         close(fd);
