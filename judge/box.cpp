@@ -98,7 +98,8 @@ Options read_options(int argc, char **argv)
 // and POSIX message queues (the box's IPC namespace outlives a run), tracing, mounts,
 // namespaces (clone with CLONE_NEW*; clone3, whose flags it cannot read, is ENOSYS, and
 // glibc falls back to clone), io_uring (its operations pass the filter), changes of the CPU
-// affinity (a run stays on its worker's core) and the administrator's calls. A solution's run without a cgroup is one process: fork,
+// affinity (a run stays on its worker's core), another process's resource limits (prlimit
+// of judge-box, which runs as the same user) and the administrator's calls. A solution's run without a cgroup is one process: fork,
 // vfork and clone without CLONE_THREAD kill it with SIGSYS, and memfd_create is refused
 // (its memory would pass the address-space limit).
 std::vector<sock_filter> build_filter(const Options &opt)
@@ -128,6 +129,8 @@ std::vector<sock_filter> build_filter(const Options &opt)
     for (const char *name : refused)
         add(SCMP_ACT_ERRNO(EPERM), name, 0, nullptr);
     add(SCMP_ACT_ERRNO(ENOSYS), "clone3", 0, nullptr);
+    scmp_arg_cmp other = SCMP_A0(SCMP_CMP_NE, 0);
+    add(SCMP_ACT_ERRNO(EPERM), "prlimit64", 1, &other);
     static const unsigned long new_namespaces[] = {CLONE_NEWNS, CLONE_NEWUTS, CLONE_NEWIPC,
                                                    CLONE_NEWUSER, CLONE_NEWPID, CLONE_NEWNET,
                                                    CLONE_NEWCGROUP};
