@@ -99,6 +99,14 @@ RunReport build(const std::vector<std::string> &command,
     return report;
 }
 
+// A program of more files than the sandbox takes, a compile error saying so.
+Prepared too_many_files(Prepared &p, const std::string &why)
+{
+    p.compile_error = true;
+    p.log = why + "\n";
+    return p;
+}
+
 bool built(const RunReport &r)
 {
     return r.ok && !r.wall_exceeded && !r.memory_exceeded && r.signal == 0 && r.exit_status == 0 &&
@@ -186,9 +194,18 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
         }
     }
     std::vector<std::string> names;
-    for (const auto &f : files)
+    size_t names_bytes = 0;
+    for (const auto &f : files) {
         names.push_back(f.first);
+        names_bytes += f.first.size() + 1;
+    }
     std::sort(names.begin(), names.end());
+    size_t most = lang->compile.empty() ? most_program_files : most_build_files;
+    if (files.size() > most || names_bytes > most_build_names_bytes)
+        return too_many_files(p, std::to_string(files.size()) + " files of names of " +
+                                     std::to_string(names_bytes) + " bytes, more than " +
+                                     std::to_string(most) + " files or " +
+                                     std::to_string(most_build_names_bytes) + " bytes");
     std::string main = entry_point(*lang, s.dir, names);
     if (!lang->main.empty() && main.empty())
         fault(path + ": no entry point of " + lang->name + " found");
@@ -213,6 +230,10 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
                      (r.wall_exceeded ? "time" : "memory") + "\n";
     }
     chmod((work + "/solution").c_str(), 0755);
+    size_t made = list_files(work).size();
+    if (!p.compile_error && made > most_program_files)
+        return too_many_files(p, "the compile left " + std::to_string(made) +
+                                     " files, more than " + std::to_string(most_program_files));
     return p;
 }
 
