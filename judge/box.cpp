@@ -99,9 +99,9 @@ Options read_options(int argc, char **argv)
 // namespaces (clone with CLONE_NEW*; clone3, whose flags it cannot read, is ENOSYS, and
 // glibc falls back to clone), io_uring (its operations pass the filter), changes of the CPU
 // affinity (a run stays on its worker's core), another process's resource limits (prlimit
-// of judge-box, which runs as the same user) and the administrator's calls. A solution's run without a cgroup is one process: fork,
-// vfork and clone without CLONE_THREAD kill it with SIGSYS, and memfd_create is refused
-// (its memory would pass the address-space limit).
+// of judge-box, which runs as the same user) and the administrator's calls. A solution's
+// run without a cgroup is one process: fork, vfork and clone without CLONE_THREAD kill it
+// with SIGSYS, and memfd_create is refused (its memory would pass the address-space limit).
 std::vector<sock_filter> build_filter(const Options &opt)
 {
     scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ALLOW);
