@@ -160,6 +160,14 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
     if (access(path.c_str(), R_OK) != 0)
         fault(path + ": no readable solution file");
     Sources s = sources_of(path);
+    // A directory's files that lead out of it (links to the judges' files, which judge may
+    // read and would copy into the sandbox) are none of the solution's.
+    if (is_dir(path)) {
+        std::string root = real_path(path) + "/";
+        std::erase_if(s.files, [&](const std::string &f) {
+            return real_path(path + "/" + f).rfind(root, 0) != 0;
+        });
+    }
     const Language *lang = language_of(*settings.languages, s.dir, s.files);
     if (!lang && settings.sources_only) {
         p.skipped = "no language of judge's table fits its files";

@@ -194,6 +194,13 @@ while [ $i -le 260 ]; do : > "$work/many/f$i.c"; i=$((i + 1)); done
 expect 1 '^ +261 files of names of [0-9]+ bytes, more than 200 files' "$sum" many
 rm -rf "$work/many"
 
+# A link in a solution's directory to a file outside it (the judges' answer) is none of its
+# files: the compile does not find it, and shows nothing of it.
+mkdir "$work/linking" && echo '#include "leak.txt"' > "$work/linking/main.c"
+ln -s "$sum/data/secret/1-small.ans" "$work/linking/leak.txt"
+expect 1 'leak\.txt: No such file' "$sum" linking
+rm -rf "$work/linking"
+
 # --keep names the scratch directories and keeps them.
 expect 0 'kept: .*/test\.1/ \(run/: the run directory.s files; answer; stderr; feedback/\)' "$sum" right --keep
 for kept in "$work"/tmp/judge.*/test.1; do break; done
