@@ -199,6 +199,10 @@ rm -rf "$work/many"
 mkdir "$work/linking" && echo '#include "leak.txt"' > "$work/linking/main.c"
 ln -s "$sum/data/secret/1-small.ans" "$work/linking/leak.txt"
 expect 1 'leak\.txt: No such file' "$sum" linking
+# Links to the directory itself, followed, would list its files without end.
+rm "$work/linking/leak.txt" && cp "$work/right" "$work/linking/main.sh" && rm "$work/linking/main.c"
+ln -s . "$work/linking/again" && ln -s . "$work/linking/and-again"
+expect 0 '^linking: CORRECT!' "$sum" linking
 rm -rf "$work/linking"
 
 # --keep names the scratch directories and keeps them.
