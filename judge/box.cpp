@@ -129,7 +129,7 @@ std::vector<sock_filter> build_filter(const Options &opt)
     for (const char *name : refused)
         add(SCMP_ACT_ERRNO(EPERM), name, 0, nullptr);
     add(SCMP_ACT_ERRNO(ENOSYS), "clone3", 0, nullptr);
-    scmp_arg_cmp other = SCMP_A0(SCMP_CMP_NE, 0);
+    scmp_arg_cmp other = SCMP_A0(SCMP_CMP_NE, 0, 0);
     add(SCMP_ACT_ERRNO(EPERM), "prlimit64", 1, &other);
     static const unsigned long new_namespaces[] = {CLONE_NEWNS, CLONE_NEWUTS, CLONE_NEWIPC,
                                                    CLONE_NEWUSER, CLONE_NEWPID, CLONE_NEWNET,
