@@ -97,10 +97,11 @@ Options read_options(int argc, char **argv)
 // The seccomp filter of every run, built once. Always refused (EPERM): keys, System V IPC
 // and POSIX message queues (the box's IPC namespace outlives a run), tracing, mounts,
 // namespaces (clone with CLONE_NEW*; clone3, whose flags it cannot read, is ENOSYS, and
-// glibc falls back to clone), io_uring (its operations pass the filter) and the
-// administrator's calls. A solution's run without a cgroup is one process: fork,
-// vfork and clone without CLONE_THREAD kill it with SIGSYS, and memfd_create is refused
-// (its memory would pass the address-space limit).
+// glibc falls back to clone), io_uring (its operations pass the filter), changes of the CPU
+// affinity (a run stays on its worker's core), another process's resource limits (prlimit
+// of judge-box, which runs as the same user) and the administrator's calls. A solution's
+// run without a cgroup is one process: fork, vfork and clone without CLONE_THREAD kill it
+// with SIGSYS, and memfd_create is refused (its memory would pass the address-space limit).
 std::vector<sock_filter> build_filter(const Options &opt)
 {
     scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ALLOW);
@@ -122,12 +123,14 @@ std::vector<sock_filter> build_filter(const Options &opt)
         "process_vm_readv", "process_vm_writev", "mount", "umount2", "pivot_root", "chroot",
         "unshare", "setns", "fsopen", "fsmount", "fspick", "move_mount", "open_tree",
         "mount_setattr", "bpf", "perf_event_open", "userfaultfd", "io_uring_setup",
-        "io_uring_enter", "io_uring_register", "quotactl", "swapon", "swapoff", "reboot",
-        "kexec_load", "kexec_file_load", "init_module", "finit_module", "delete_module",
-        "acct", "name_to_handle_at", "open_by_handle_at", "lookup_dcookie"};
+        "io_uring_enter", "io_uring_register", "sched_setaffinity", "quotactl", "swapon",
+        "swapoff", "reboot", "kexec_load", "kexec_file_load", "init_module", "finit_module",
+        "delete_module", "acct", "name_to_handle_at", "open_by_handle_at", "lookup_dcookie"};
     for (const char *name : refused)
         add(SCMP_ACT_ERRNO(EPERM), name, 0, nullptr);
     add(SCMP_ACT_ERRNO(ENOSYS), "clone3", 0, nullptr);
+    scmp_arg_cmp other = SCMP_A0(SCMP_CMP_NE, 0, 0);
+    add(SCMP_ACT_ERRNO(EPERM), "prlimit64", 1, &other);
     static const unsigned long new_namespaces[] = {CLONE_NEWNS, CLONE_NEWUTS, CLONE_NEWIPC,
                                                    CLONE_NEWUSER, CLONE_NEWPID, CLONE_NEWNET,
                                                    CLONE_NEWCGROUP};
@@ -410,8 +413,11 @@ void kill_run(const Options &opt, pid_t child, bool reaped, struct rusage &ru)
     }
 }
 
-// Sends judge the regular files below the run directory (recursively), one message each.
-void collect(int dir, const std::string &prefix)
+// Sends judge the regular files below the run directory (recursively, at most max_depth
+// directories deep, each level holding its descriptors open), one message each.
+constexpr int max_depth = 64;
+
+void collect(int dir, const std::string &prefix, int depth = 0)
 {
     int copy = dup(dir);
     DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
@@ -428,8 +434,8 @@ void collect(int dir, const std::string &prefix)
             continue;
         }
         std::string path = prefix + e->d_name;
-        if (S_ISDIR(st.st_mode))
-            collect(fd, path + "/");
+        if (S_ISDIR(st.st_mode) && depth < max_depth)
+            collect(fd, path + "/", depth + 1);
         else if (S_ISREG(st.st_mode) && !wire::send(sock, wire::file, path, {fd}))
             fail("sending a collected file");
         close(fd);

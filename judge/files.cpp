@@ -30,7 +30,8 @@ void list_below(const std::string &dir, const std::string &prefix, std::vector<s
     std::sort(names.begin(), names.end());
     for (const std::string &n : names) {
         std::string path = dir + "/" + n;
-        if (is_dir(path))
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             list_below(path, prefix + n + "/", out);
         else if (is_regular(path))
             out.push_back(prefix + n);

@@ -9,7 +9,8 @@ namespace judge {
 bool is_dir(const std::string &path);
 bool is_regular(const std::string &path);
 
-// The regular files below dir, relative to it, in name order, without names beginning '.'.
+// The regular files below dir, relative to it, in name order, without names beginning '.';
+// a link to a directory is not followed (links to "." would list without end).
 std::vector<std::string> list_files(const std::string &dir);
 
 // Copies a file (at most 1 GiB), making the directories of to below root; throws Fault.

@@ -159,10 +159,20 @@ std::vector<std::string> expand(const std::vector<std::string> &command,
                                 const std::vector<std::string> &files, const std::string &main,
                                 const std::string &dir, long long memory_mb)
 {
+    // A file name that begins with "-" goes as a path, so that no compiler takes it for an
+    // option.
+    auto as_path = [](const std::string &name) {
+        return !name.empty() && name[0] == '-' ? "./" + name : name;
+    };
     std::vector<std::string> out;
     for (const std::string &word : command) {
         if (word == "{files}") {
-            out.insert(out.end(), files.begin(), files.end());
+            for (const std::string &f : files)
+                out.push_back(as_path(f));
+            continue;
+        }
+        if (word == "{main}" && !main.empty()) {
+            out.push_back(as_path(main));
             continue;
         }
         std::string w;

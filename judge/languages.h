@@ -35,7 +35,8 @@ const Language *language_of(const std::vector<Language> &table, const std::strin
 std::string entry_point(const Language &lang, const std::string &dir,
                         const std::vector<std::string> &files);
 
-// command with its placeholders filled in; {files} becomes one word per file.
+// command with its placeholders filled in; {files} becomes one word per file (a name that
+// begins with "-", like {main}, as ./NAME).
 std::vector<std::string> expand(const std::vector<std::string> &command,
                                 const std::vector<std::string> &files, const std::string &main,
                                 const std::string &dir, long long memory_mb);

@@ -99,6 +99,14 @@ RunReport build(const std::vector<std::string> &command,
     return report;
 }
 
+// A program of more files than the sandbox takes, a compile error saying so.
+Prepared too_many_files(Prepared &p, const std::string &why)
+{
+    p.compile_error = true;
+    p.log = why + "\n";
+    return p;
+}
+
 bool built(const RunReport &r)
 {
     return r.ok && !r.wall_exceeded && !r.memory_exceeded && r.signal == 0 && r.exit_status == 0 &&
@@ -152,6 +160,14 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
     if (access(path.c_str(), R_OK) != 0)
         fault(path + ": no readable solution file");
     Sources s = sources_of(path);
+    // A directory's files that lead out of it (links to the judges' files, which judge may
+    // read and would copy into the sandbox) are none of the solution's.
+    if (is_dir(path)) {
+        std::string root = real_path(path) + "/";
+        std::erase_if(s.files, [&](const std::string &f) {
+            return real_path(path + "/" + f).rfind(root, 0) != 0;
+        });
+    }
     const Language *lang = language_of(*settings.languages, s.dir, s.files);
     if (!lang && settings.sources_only) {
         p.skipped = "no language of judge's table fits its files";
@@ -186,9 +202,18 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
         }
     }
     std::vector<std::string> names;
-    for (const auto &f : files)
+    size_t names_bytes = 0;
+    for (const auto &f : files) {
         names.push_back(f.first);
+        names_bytes += f.first.size() + 1;
+    }
     std::sort(names.begin(), names.end());
+    size_t most = lang->compile.empty() ? most_program_files : most_build_files;
+    if (files.size() > most || names_bytes > most_build_names_bytes)
+        return too_many_files(p, std::to_string(files.size()) + " files of names of " +
+                                     std::to_string(names_bytes) + " bytes, more than " +
+                                     std::to_string(most) + " files or " +
+                                     std::to_string(most_build_names_bytes) + " bytes");
     std::string main = entry_point(*lang, s.dir, names);
     if (!lang->main.empty() && main.empty())
         fault(path + ": no entry point of " + lang->name + " found");
@@ -213,6 +238,10 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
                      (r.wall_exceeded ? "time" : "memory") + "\n";
     }
     chmod((work + "/solution").c_str(), 0755);
+    size_t made = list_files(work).size();
+    if (!p.compile_error && made > most_program_files)
+        return too_many_files(p, "the compile left " + std::to_string(made) +
+                                     " files, more than " + std::to_string(most_program_files));
     return p;
 }
 

@@ -341,7 +341,6 @@ struct Staged {
 };
 
 constexpr int first_staged_fd = 6;  // the box is 5
-constexpr size_t most_staged = 512;
 
 bool stage(const std::string &root, const std::string &relative, Staged &staged)
 {
@@ -361,7 +360,7 @@ bool stage(const std::string &root, const std::string &relative, Staged &staged)
             ok = ok && stage(root, name, staged);
         } else if (S_ISREG(st.st_mode)) {
             int fd = openat(dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-            ok = ok && fd >= 0 && staged.files.size() < most_staged;
+            ok = ok && fd >= 0 && staged.files.size() < most_program_files;
             if (fd >= 0)
                 staged.files.emplace_back(name, fd);
             staged.executable.push_back((st.st_mode & 0111) != 0);

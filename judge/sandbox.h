@@ -11,6 +11,7 @@
 // whose CPU time its rusage counts whole, and its memory is its address space.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ struct Limits {
 // What a Box is for: a solution's runs, or a build (a compile, a validator's build script),
 // which may start processes, writes its outputs in the run directory, and gets TMPDIR there.
 enum class Purpose { solution, build };
+
+// The most files a program may have at /judge/program, each copied in by bubblewrap from a
+// descriptor of its own; and the most a build may be given, which go to judge-box with their
+// names in one message.
+constexpr size_t most_program_files = 512;
+constexpr size_t most_build_files = 200, most_build_names_bytes = 32 << 10;
 
 struct BoxConfig {
     Purpose purpose = Purpose::solution;

@@ -186,6 +186,25 @@ cp "$work/right" "$forged"
 expect 0 '^.*/forged\^Jsample-1 CORRECT!\^\[\[2K: CORRECT!' "$sum" "$forged"
 rm "$forged"
 
+# A directory of more files than a compile takes (each goes to the sandbox as a descriptor)
+# is a COMPILE ERROR that says so, not a fault.
+mkdir "$work/many" && echo 'int main(void) { return 0; }' > "$work/many/main.c"
+i=1
+while [ $i -le 260 ]; do : > "$work/many/f$i.c"; i=$((i + 1)); done
+expect 1 '^ +261 files of names of [0-9]+ bytes, more than 200 files' "$sum" many
+rm -rf "$work/many"
+
+# A link in a solution's directory to a file outside it (the judges' answer) is none of its
+# files: the compile does not find it, and shows nothing of it.
+mkdir "$work/linking" && echo '#include "leak.txt"' > "$work/linking/main.c"
+ln -s "$sum/data/secret/1-small.ans" "$work/linking/leak.txt"
+expect 1 'leak\.txt: No such file' "$sum" linking
+# Links to the directory itself, followed, would list its files without end.
+rm "$work/linking/leak.txt" && cp "$work/right" "$work/linking/main.sh" && rm "$work/linking/main.c"
+ln -s . "$work/linking/again" && ln -s . "$work/linking/and-again"
+expect 0 '^linking: CORRECT!' "$sum" linking
+rm -rf "$work/linking"
+
 # --keep names the scratch directories and keeps them.
 expect 0 'kept: .*/test\.1/ \(run/: the run directory.s files; answer; stderr; feedback/\)' "$sum" right --keep
 for kept in "$work"/tmp/judge.*/test.1; do break; done
