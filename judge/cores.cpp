@@ -1,5 +1,6 @@
 #include "cores.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sched.h>
@@ -41,10 +42,14 @@ bool claim(int c)
 
 } // namespace
 
-int usable_core_count()
+int default_workers(long long memory_bytes)
 {
-    size_t n = allowed().size();
-    return n ? (int)n : 1;
+    long long cores = (long long)allowed().size();
+    long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+    long long fit = pages > 0 && page > 0 && memory_bytes > 0
+                        ? (long long)pages * page / memory_bytes
+                        : cores;
+    return (int)std::max(1LL, std::min(cores, fit));
 }
 
 std::vector<int> claim_cores(int workers)

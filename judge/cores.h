@@ -12,7 +12,9 @@ namespace judge {
 // the process ends.
 std::vector<int> claim_cores(int workers);
 
-// The number of cores judge may use.
-int usable_core_count();
+// The default number of workers: the cores judge may use, but no more than the machine's
+// memory holds runs (or compiles) of memory_bytes each, so that runs at their limits all at
+// once cannot take the machine's memory; at least one.
+int default_workers(long long memory_bytes);
 
 } // namespace judge

@@ -47,7 +47,7 @@ const char usage_text[] =
     "                   SOLUTION, inferred from the accepted submissions)\n"
     "  -m MEGABYTES     the memory limit (default: problem.yaml's limits, else 2048)\n"
     "  -j JOBS          runs at most JOBS runs at once, each on a core of its own (default:\n"
-    "                   the cores judge may use)\n"
+    "                   the cores judge may use, as many runs as memory holds at their limit)\n"
     "  --stdio          input on standard input, answer on standard output (the default is the\n"
     "                   file convention: PROBLEM.in and PROBLEM.out in the current directory)\n"
     "  --keep           keep the scratch directories (run directory, answer, standard error,\n"
@@ -562,7 +562,8 @@ int Kit::main()
     setup.verbose = options.verbose;
     setup.sandbox = !options.no_sandbox;
     setup.masks = masks_of(package, bin);
-    int workers = options.jobs ? options.jobs : usable_core_count();
+    int workers = options.jobs ? options.jobs
+                               : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
     setup.cpus = claim_cores(workers);
     build.sandbox = setup.sandbox;
     build.masks = setup.masks;
