@@ -38,14 +38,14 @@ void limit(int resource, long long value)
     setrlimit(resource, &r);
 }
 
-} // namespace
-
 long long now_ms()
 {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
+
+} // namespace
 
 HostProcess start_host(const std::vector<std::string> &argv, const std::string &cwd,
                        int stdin_fd, int stdout_fd, int stderr_fd, const HostLimits &limits)

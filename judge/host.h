@@ -36,8 +36,6 @@ HostEnd run_host(const std::vector<std::string> &argv, const std::string &cwd,
                  const std::string &in_path, const std::string &out_path,
                  const HostLimits &limits);
 
-long long now_ms();
-
 // Kills every host program still running (Ctrl-C).
 void kill_host_programs();
 

@@ -25,13 +25,19 @@ int open_or_fail(const std::string &path, int flags)
     return fd;
 }
 
-// The first line of the feedback directory's judgemessage.txt, made visible.
-std::string judge_message(const std::string &dir)
+// The first line of a file, without its newline, made visible.
+std::string first_line(const std::string &path)
 {
-    std::string line = first_lines(read_file(dir + "/feedback/judgemessage.txt", 4096), 1);
+    std::string line = first_lines(read_file(path, 4096), 1);
     if (!line.empty() && line.back() == '\n')
         line.pop_back();
     return visible(line, 200);
+}
+
+// The first line of the feedback directory's judgemessage.txt.
+std::string judge_message(const std::string &dir)
+{
+    return first_line(dir + "/feedback/judgemessage.txt");
 }
 
 // The first line where two files differ, as -v shows it.
@@ -144,7 +150,7 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
                                         "the output validator " + setup.validator_name, test.input);
         if (out.verdict.kind == Kind::judges_fault)
             fault(out.verdict.text + ": " +
-                  visible(first_lines(read_file(out.dir + "/validator.out", 4096), 1), 200));
+                  first_line(out.dir + "/validator.out"));
         if (out.verdict.kind == Kind::rejected && (setup.default_validation || out.verdict.text.empty()))
             out.verdict.text = "WRONG ANSWER";
     }
@@ -276,9 +282,7 @@ void Judging::check_input(const Prepared &validator, const std::string &name, co
     std::vector<std::string> argv = validator.command;
     argv.insert(argv.end(), test.input_flags.begin(), test.input_flags.end());
     HostEnd end = run_host(argv, setup.scratch, test.input, out, HostLimits{});
-    std::string message = visible(first_lines(read_file(out, 4096), 1), 200);
-    if (!message.empty() && message.size() >= 2 && message.compare(message.size() - 2, 2, "^J") == 0)
-        message.resize(message.size() - 2);
+    std::string message = first_line(out);
     unlink(out.c_str());
     if (!end.timed_out && end.signal == 0 && end.status == 42)
         return;

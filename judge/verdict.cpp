@@ -78,9 +78,6 @@ Verdict interactive_verdict(const RunReport &solution, const Limits &limits,
     return run.kind == Kind::validate ? judged : run;
 }
 
-} // namespace judge
-
-namespace judge {
 
 std::string expected_text(const std::string &kind)
 {

@@ -53,9 +53,6 @@ Verdict interactive_verdict(const RunReport &solution, const Limits &limits,
                             const ValidatorEnd &validator, const std::string &program,
                             const std::string &what, const std::string &on);
 
-} // namespace judge
-
-namespace judge {
 
 // The submissions mode: what a submission in the directory kind must get, as its summary
 // says ("" for a directory that is no verdict), and whether verdict is that.
