@@ -285,38 +285,37 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
         return p;
     }
     p.command = command_in(dir);
-    if (access(p.command[0].c_str(), X_OK) == 0 && (lang == nullptr || !lang->compile.empty()))
-        return p; // built before
-    if (lang && lang->compile.empty() && is_dir(dir))
-        return p;
+    if (is_dir(dir))
+        return p; // built before: a build is renamed into place only once it is checked
 
     std::string work = cache + "/.build." + key + "." + std::to_string(getpid()) + "." + std::to_string(cpu);
     if (mkdir(work.c_str(), 0755) != 0)
         fault("cannot make " + work + ": " + std::strerror(errno));
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const std::string &f : s.files)
-        files.emplace_back(f, s.dir + "/" + f);
-    std::vector<std::string> command =
-        !lang ? std::vector<std::string>{"/bin/sh", "build"}
-        : lang->compile.empty() ? std::vector<std::string>{"/bin/true"}
-                                : expand(lang->compile, s.files, main, ".", 2048);
-    if (lang && !lang->compile.empty())
-        command[0] = compiler;
-    RunReport r = build(command, files, work, lang, settings, cpu, p.log);
-    std::string log = cache + "/" + key + ".log";
-    FILE *f = std::fopen(log.c_str(), "w");
-    if (f) {
-        std::fwrite(p.log.data(), 1, p.log.size(), f);
-        std::fclose(f);
+    if (lang && lang->compile.empty()) {
+        for (const std::string &f : s.files)
+            copy_file(s.dir + "/" + f, work + "/" + f, 0644);
+    } else {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const std::string &f : s.files)
+            files.emplace_back(f, s.dir + "/" + f);
+        std::vector<std::string> command = std::vector<std::string>{"/bin/sh", "build"};
+        if (lang) {
+            command = expand(lang->compile, s.files, main, ".", 2048);
+            command[0] = compiler;
+        }
+        RunReport r = build(command, files, work, lang, settings, cpu, p.log);
+        std::string log = cache + "/" + key + ".log";
+        if (FILE *f = std::fopen(log.c_str(), "w")) {
+            std::fwrite(p.log.data(), 1, p.log.size(), f);
+            std::fclose(f);
+        }
+        if (!r.ok && !r.memory_exceeded)
+            fault("the sandbox failed building " + v.path + ": " + r.error);
+        chmod((work + "/run").c_str(), 0755);
+        chmod((work + "/solution").c_str(), 0755);
+        if (!built(r) || access(command_in(work)[0].c_str(), X_OK) != 0)
+            fault("the " + what + " " + v.path + " failed to build: see " + log);
     }
-    if (!r.ok && !r.memory_exceeded)
-        fault("the sandbox failed building " + v.path + ": " + r.error);
-    chmod((work + "/run").c_str(), 0755);
-    chmod((work + "/solution").c_str(), 0755);
-    std::vector<std::string> in_work = command_in(work);
-    if (!built(r) || (lang ? !lang->compile.empty() && access(in_work[0].c_str(), X_OK) != 0
-                           : access((work + "/run").c_str(), X_OK) != 0))
-        fault("the " + what + " " + v.path + " failed to build: see " + log);
     if (rename(work.c_str(), dir.c_str()) != 0)
         remove_tree(work); // built meanwhile by another judge: that build is as good
     return p;
