@@ -1,6 +1,7 @@
 #include "languages.h"
 
 #include "fault.h"
+#include "paths.h"
 #include "text.h"
 
 #include <algorithm>
@@ -192,24 +193,6 @@ std::vector<std::string> expand(const std::vector<std::string> &command,
         out.push_back(w);
     }
     return out;
-}
-
-std::string find_program(const std::string &name)
-{
-    if (name.find('/') != std::string::npos)
-        return access(name.c_str(), X_OK) == 0 ? name : "";
-    const char *path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (size_t start = 0; start <= dirs.size();) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
-        std::string candidate = dirs.substr(start, end - start) + "/" + name;
-        if (end > start && access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        start = end + 1;
-    }
-    return "";
 }
 
 std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds)

@@ -5,6 +5,8 @@
 #include "sandbox.h"
 
 #include "box_wire.h"
+#include "clock.h"
+#include "paths.h"
 
 #include <atomic>
 #include <cerrno>
@@ -32,13 +34,6 @@ namespace judge {
 namespace {
 
 constexpr uid_t nobody = 65534;
-
-double now()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
-}
 
 std::string errno_text(const std::string &what)
 {
@@ -300,37 +295,6 @@ long long cpu_ms(const Cgroup &cg)
 
 // --- Starting a box ----------------------------------------------------------------------------
 
-std::string find_in_path(const char *name)
-{
-    const char *path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (size_t start = 0;;) {
-        size_t end = dirs.find(':', start);
-        std::string candidate = dirs.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        if (end == std::string::npos)
-            return "";
-        start = end + 1;
-    }
-}
-
-std::string beside_this_program(const char *name)
-{
-    char self[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return name;
-    std::string dir(self, (size_t)n);
-    return dir.substr(0, dir.rfind('/') + 1) + name;
-}
-
-bool is_under(const std::string &path, const std::string &dir)
-{
-    return path == dir || (path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
-                           path[dir.size()] == '/');
-}
-
 // The program's files, opened by judge (which may read them wherever they lie) and copied
 // into the sandbox by bubblewrap from their descriptors: its user, nobody as root, need not
 // reach them. Names relative to the program's directory.
@@ -463,7 +427,7 @@ std::vector<std::string> plain_arguments(const BoxConfig &config, const std::str
         a.push_back("-b");
     a.push_back("--");
     for (std::string arg : config.command) {
-        if (is_under(arg, "/judge/program") && !config.program_dir.empty())
+        if (is_below(arg, "/judge/program") && !config.program_dir.empty())
             arg = config.program_dir + arg.substr(14);
         a.push_back(arg);
     }
@@ -625,8 +589,10 @@ bool launch(Instance &s, std::string &error)
         s.pid = -1;
         std::string why = hello.kind == wire::fault ? hello.body : last_message(s.messages);
         error = "the sandbox does not start: " + (why.empty() ? std::string("bwrap failed") : why);
-        if (sandbox && geteuid() != 0)
-            error += " (bubblewrap needs user namespaces: sysctl kernel.unprivileged_userns_clone=1)";
+        if (sandbox)
+            error += std::string(" (bubblewrap needs user namespaces: sysctl "
+                                 "kernel.unprivileged_userns_clone=1") +
+                     (geteuid() != 0 ? ", or run judge as root)" : ")");
         end_box(s);
         return false;
     }
@@ -732,7 +698,7 @@ std::unique_ptr<Box> Box::start(const BoxConfig &config, std::string &error)
     box->state = std::make_unique<State>();
     State &s = *box->state;
     s.config = config;
-    s.box = config.box_program.empty() ? beside_this_program("judge-box") : config.box_program;
+    s.box = config.box_program.empty() ? this_program_dir() + "/judge-box" : config.box_program;
     if (config.command.empty()) {
         error = "the sandbox has no program to run";
         return nullptr;
@@ -742,10 +708,9 @@ std::unique_ptr<Box> Box::start(const BoxConfig &config, std::string &error)
         return nullptr;
     }
     if (config.sandbox) {
-        s.bwrap = find_in_path("bwrap");
+        s.bwrap = find_program("bwrap");
         if (s.bwrap.empty()) {
-            error = "bwrap not found: install bubblewrap (sudo apt-get install bubblewrap), "
-                    "or run judge with --no-sandbox";
+            error = unavailable();
             return nullptr;
         }
         if (place().version != 0 && !make_cgroup(s.cgroup, error)) {
@@ -865,7 +830,7 @@ RunReport Box::run(const RunRequest &request)
         oom_before = get(cg.events, "oom_kill");
         held = get(cg.usage, "");
     }
-    double started = now();
+    double started = monotonic_seconds();
     if (!wire::send(s.sock, wire::go, "", {}))
         return box_failed(errno_text("cannot start the run"));
 
@@ -880,12 +845,12 @@ RunReport Box::run(const RunRequest &request)
     while (out.from >= 0 || err.from >= 0 || (!reported && !gone)) {
         struct pollfd p[3] = {{(reported || gone) ? -1 : s.sock, POLLIN, 0},
                               {out.from, POLLIN, 0}, {err.from, POLLIN, 0}};
-        double left = backstop - now();
+        double left = backstop - monotonic_seconds();
         if (left <= 0 && !gone) {
             fault = "judge-box did not end the run in time";
             kill(s.pid, SIGKILL);
             gone = true;
-            backstop = now() + 10;
+            backstop = monotonic_seconds() + 10;
             continue;
         }
         if (left <= 0)
@@ -926,7 +891,7 @@ RunReport Box::run(const RunRequest &request)
     if (gone)
         end_box(s);
 
-    report.wall_ms = reported ? ended.wall_ms : (long long)((now() - started) * 1000);
+    report.wall_ms = reported ? ended.wall_ms : (long long)((monotonic_seconds() - started) * 1000);
     if (cg.version != 0) {
         report.cpu_ms = std::max(cpu_ms(cg) - cpu_before, 0LL);
         // What the run added to the box's memory; at least its own process's peak.
@@ -967,6 +932,14 @@ RunReport Box::run(const RunRequest &request)
     if (ended.room_full || ended.signal == SIGXFSZ || report.answer_bytes > lim.output_bytes)
         report.output_exceeded = true;
     return report;
+}
+
+std::string Box::unavailable()
+{
+    if (!find_program("bwrap").empty())
+        return "";
+    return "bwrap not found: install bubblewrap (sudo apt-get install bubblewrap), or run "
+           "judge with --no-sandbox";
 }
 
 Accounting Box::accounting()

@@ -119,6 +119,8 @@ public:
     RunReport run(const RunRequest &request);
 
     static Accounting accounting();  // what this judge's boxes will use
+    // Why no sandbox can start here, with what to install; "" when one can.
+    static std::string unavailable();
 
 private:
     Box() = default;
