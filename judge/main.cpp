@@ -159,19 +159,17 @@ std::string find_languages(const Options &o, const std::string &bin)
     fault("the language table languages.yaml is missing beside " + bin + "/judge: build the kit");
 }
 
-// The kit's and the package's paths that the sandbox must hide when a bound directory holds them.
+// The kit's and the package's paths, which the sandbox hides where it shows them.
 std::vector<std::string> masks_of(const Package &p, const std::string &bin)
 {
     std::vector<std::string> paths = {p.dir, real_path(bin + "/../share/judging-kit"),
                                       real_path(bin + "/../packages")};
     std::vector<std::string> masks;
     for (const std::string &path : paths) {
-        bool bound = false, covered = false;
-        for (const char *dir : {"/usr", "/etc", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/opt"})
-            bound = bound || is_below(path, dir);
+        bool covered = false;
         for (const std::string &other : paths)
             covered = covered || (other != path && !other.empty() && is_below(path, other));
-        if (!path.empty() && bound && !covered)
+        if (!path.empty() && !covered)
             masks.push_back(path);
     }
     return masks;

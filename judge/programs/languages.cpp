@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 namespace judge {
@@ -193,28 +192,6 @@ std::vector<std::string> expand(const std::vector<std::string> &command,
         out.push_back(w);
     }
     return out;
-}
-
-std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds)
-{
-    auto shown = [&](const std::string &path) {
-        if (path.rfind("/usr/local/", 0) == 0)
-            return false;
-        for (const char *dir : {"/usr/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/lib32/"})
-            if (path.rfind(dir, 0) == 0)
-                return true;
-        for (const std::string &b : binds)
-            if (path.rfind(b + "/", 0) == 0)
-                return true;
-        return false;
-    };
-    std::string found = find_program(name);
-    if (found.empty() || shown(found))
-        return found;
-    char *real = realpath(found.c_str(), nullptr);
-    std::string target = real ? real : "";
-    std::free(real);
-    return shown(target) ? target : "";
 }
 
 } // namespace judge

@@ -295,6 +295,55 @@ long long cpu_ms(const Cgroup &cg)
 
 // --- Starting a box ----------------------------------------------------------------------------
 
+// --- What a sandbox shows ----------------------------------------------------------------------
+
+// The host's directories and files every sandbox shows read-only at their own paths (a
+// directory that is a link, as the same link); /usr/local is hidden unless bound.
+constexpr const char *system_dirs[] = {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"};
+constexpr const char *system_files[] = {"/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d",
+                                        "/etc/alternatives"};
+constexpr const char *local = "/usr/local";
+
+bool bound(const std::string &path, const std::vector<std::string> &binds)
+{
+    for (const std::string &b : binds)
+        if (is_below(path, b))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool shown_in_sandbox(const std::string &path, const std::vector<std::string> &binds)
+{
+    if (bound(path, binds))
+        return true;
+    if (is_below(path, local))
+        return false;
+    for (const char *dir : system_dirs)
+        if (is_below(path, dir))
+            return true;
+    for (const char *file : system_files)
+        if (is_below(path, file))
+            return true;
+    return false;
+}
+
+std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds)
+{
+    std::string found = find_program(name);
+    if (found.empty() || shown_in_sandbox(found, binds))
+        return found;
+    char *real = realpath(found.c_str(), nullptr);
+    std::string target = real ? real : "";
+    std::free(real);
+    return shown_in_sandbox(target, binds) ? target : "";
+}
+
+namespace {
+
+// --- Starting a box ----------------------------------------------------------------------------
+
 // The program's files, opened by judge (which may read them wherever they lie) and copied
 // into the sandbox by bubblewrap from their descriptors: its user, nobody as root, need not
 // reach them. Names relative to the program's directory.
@@ -362,7 +411,7 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
             a.insert(a.end(), {"--ro-bind", "/dev/null", path});
         }
     };
-    for (const char *dir : {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+    for (const char *dir : system_dirs) {
         struct stat st;
         char target[PATH_MAX];
         ssize_t n;
@@ -373,19 +422,16 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
         else if (S_ISDIR(st.st_mode))
             a.insert(a.end(), {"--ro-bind", dir, dir});
     }
-    bool local_bound = false;
-    for (const std::string &b : config.binds)
-        local_bound = local_bound || b == "/usr/local" || b == "/usr/local/";
-    if (!local_bound)
-        mask("/usr/local");
-    for (const char *file : {"/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d",
-                             "/etc/alternatives"})
+    if (!bound(local, config.binds))
+        mask(local);
+    for (const char *file : system_files)
         if (access(file, F_OK) == 0)
             a.insert(a.end(), {"--ro-bind", file, file});
     for (const std::string &b : config.binds)
         a.insert(a.end(), {"--ro-bind", b, b});
     for (const std::string &m : config.masks)
-        mask(m);
+        if (shown_in_sandbox(m, config.binds))
+            mask(m);
     a.insert(a.end(), {"--size", "65536", "--tmpfs", "/dev"});
     for (const char *dev : {"/dev/null", "/dev/zero", "/dev/full", "/dev/random", "/dev/urandom"})
         a.insert(a.end(), {"--dev-bind", dev, dev});
