@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include "clock.h"
 #include "fault.h"
 
 #include <cerrno>
@@ -37,13 +38,6 @@ void limit(int resource, long long value)
 {
     struct rlimit r = {(rlim_t)value, (rlim_t)value};
     setrlimit(resource, &r);
-}
-
-long long now_ms()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
 
 // What the validator's process does between its start and its exec, prepared beforehand:
@@ -102,7 +96,7 @@ HostProcess start_host(const std::vector<std::string> &argv, const std::string &
     if (p.pid < 0)
         fault(std::string("cannot start a validator: ") + std::strerror(error));
     running.insert(p.pid); // its process group, made before its exec
-    p.deadline_ms = now_ms() + (long long)(limits.wall_seconds * 1000);
+    p.deadline_ms = monotonic_ms() + (long long)(limits.wall_seconds * 1000);
     return p;
 }
 
@@ -110,7 +104,7 @@ HostEnd wait_host(HostProcess &p)
 {
     HostEnd end;
     for (;;) {
-        long long left = p.deadline_ms - now_ms();
+        long long left = p.deadline_ms - monotonic_ms();
         if (left <= 0) {
             end.timed_out = true;
             kill(-p.pid, SIGKILL);

@@ -21,6 +21,7 @@
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2.
 #include "box_wire.h"
+#include "clock.h"
 #include "sandbox.h"
 
 #include <cerrno>
@@ -163,13 +164,6 @@ std::vector<sock_filter> build_filter(const Options &opt)
         fail("reading the seccomp filter");
     close(fd);
     return filter;
-}
-
-double now()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
 }
 
 long long cpu_ms_of(const struct rusage &ru)
@@ -419,7 +413,7 @@ pid_t start_run(const Options &opt, const Start &s, int status_pipe)
 void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chld,
                   int status_pipe, wire::Ended &ended, struct rusage &ru)
 {
-    double deadline = now() + run.wall_seconds;
+    double deadline = monotonic_seconds() + run.wall_seconds;
     struct pollfd fds[2] = {{chld, POLLIN, 0}, {sock, POLLIN, 0}};
     for (;;) {
         int status;
@@ -437,7 +431,7 @@ void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chl
                     ended.signal = WTERMSIG(status);
                 return;
             }
-        double left = deadline - now();
+        double left = deadline - monotonic_seconds();
         if (left <= 0) {
             ended.wall_exceeded = true;
             return;
@@ -594,7 +588,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
     wire::Ended ended = {};
     struct rusage before, after, ru = {};
     getrusage(RUSAGE_CHILDREN, &before);
-    double started = now();
+    double started = monotonic_seconds();
     int status_pipe[2];
     if (pipe2(status_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         fail("pipe");
@@ -610,7 +604,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
     } else {
         ended.stopped = true;
     }
-    ended.wall_ms = (long long)((now() - started) * 1000);
+    ended.wall_ms = (long long)((monotonic_seconds() - started) * 1000);
     if (read(error_pipe[0], &ended.exec_errno, sizeof ended.exec_errno) !=
         (ssize_t)sizeof ended.exec_errno)
         ended.exec_errno = 0;
