@@ -56,8 +56,8 @@ struct BoxConfig {
     std::vector<std::string> binds;      // host directories bound read-only at the same path,
                                          // beyond the system's (a language's, the package's
                                          // for a validator build)
-    std::vector<std::string> masks;      // host paths hidden inside bound directories (the
-                                         // kit's and the package's own)
+    std::vector<std::string> masks;      // host paths hidden wherever the sandbox shows
+                                         // them (the kit's and the package's own)
     std::vector<std::string> env;        // NAME=VALUE beyond PATH and HOME
     int cpu = -1;                        // the core the box's runs are pinned to, or -1
 };
@@ -122,12 +122,22 @@ public:
     RunReport run(const RunRequest &request);
 
     static Accounting accounting();  // what this judge's boxes will use
+    // Why no sandbox can start here, with what to install; "" when one can.
+    static std::string unavailable();
 
 private:
     Box() = default;
     struct State;
     std::unique_ptr<State> state;
 };
+
+// Whether a host path lies in what every sandbox shows (the system's programs and
+// libraries, not /usr/local) or in one of binds.
+bool shown_in_sandbox(const std::string &path, const std::vector<std::string> &binds);
+
+// A program named in a command as the sandbox finds it: found on PATH, and its path, or its
+// real path, shown in the sandbox; "" when none.
+std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds);
 
 // Kills every box's processes at once (Ctrl-C): safe to call from a signal handler's thread.
 void stop_all_boxes();

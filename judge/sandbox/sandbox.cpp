@@ -6,6 +6,8 @@
 
 #include "box_wire.h"
 #include "cgroup.h"
+#include "clock.h"
+#include "paths.h"
 
 #include <atomic>
 #include <cerrno>
@@ -34,13 +36,6 @@ namespace {
 
 constexpr uid_t nobody = 65534;
 
-double now()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
-}
-
 std::string errno_text(const std::string &what)
 {
     return what + ": " + std::strerror(errno);
@@ -63,36 +58,54 @@ int register_box(pid_t pid)
 
 // --- Starting a box ----------------------------------------------------------------------------
 
-std::string find_in_path(const char *name)
+// --- What a sandbox shows ----------------------------------------------------------------------
+
+// The host's directories and files every sandbox shows read-only at their own paths (a
+// directory that is a link, as the same link); /usr/local is hidden unless bound.
+constexpr const char *system_dirs[] = {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"};
+constexpr const char *system_files[] = {"/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d",
+                                        "/etc/alternatives"};
+constexpr const char *local = "/usr/local";
+
+bool bound(const std::string &path, const std::vector<std::string> &binds)
 {
-    const char *path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (size_t start = 0;;) {
-        size_t end = dirs.find(':', start);
-        std::string candidate = dirs.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        if (end == std::string::npos)
-            return "";
-        start = end + 1;
-    }
+    for (const std::string &b : binds)
+        if (is_below(path, b))
+            return true;
+    return false;
 }
 
-std::string beside_this_program(const char *name)
+} // namespace
+
+bool shown_in_sandbox(const std::string &path, const std::vector<std::string> &binds)
 {
-    char self[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return name;
-    std::string dir(self, (size_t)n);
-    return dir.substr(0, dir.rfind('/') + 1) + name;
+    if (bound(path, binds))
+        return true;
+    if (is_below(path, local))
+        return false;
+    for (const char *dir : system_dirs)
+        if (is_below(path, dir))
+            return true;
+    for (const char *file : system_files)
+        if (is_below(path, file))
+            return true;
+    return false;
 }
 
-bool is_under(const std::string &path, const std::string &dir)
+std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds)
 {
-    return path == dir || (path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
-                           path[dir.size()] == '/');
+    std::string found = find_program(name);
+    if (found.empty() || shown_in_sandbox(found, binds))
+        return found;
+    char *real = realpath(found.c_str(), nullptr);
+    std::string target = real ? real : "";
+    std::free(real);
+    return shown_in_sandbox(target, binds) ? target : "";
 }
+
+namespace {
+
+// --- Starting a box ----------------------------------------------------------------------------
 
 // The program's files, opened by judge (which may read them wherever they lie) and copied
 // into the sandbox by bubblewrap from their descriptors: its user, nobody as root, need not
@@ -134,8 +147,9 @@ bool stage(const std::string &root, const std::string &relative, Staged &staged)
 }
 
 // bubblewrap's arguments: the system's directories and the binds read-only, the masks, a
-// /dev of harmless devices, /proc without its host-wide files, judge-box (descriptor 5) and
-// the program's files (descriptors from 6) copied in, /box for the runs, a read-only root.
+// /dev of harmless devices, /proc (judge-box's; each run mounts its own), judge-box
+// (descriptor 5) and the program's files (descriptors from 6) copied in, /box for the runs,
+// a read-only root.
 std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::string &bwrap,
                                          bool cgroups, const Staged &staged)
 {
@@ -160,7 +174,7 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
             a.insert(a.end(), {"--ro-bind", "/dev/null", path});
         }
     };
-    for (const char *dir : {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+    for (const char *dir : system_dirs) {
         struct stat st;
         char target[PATH_MAX];
         ssize_t n;
@@ -171,19 +185,16 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
         else if (S_ISDIR(st.st_mode))
             a.insert(a.end(), {"--ro-bind", dir, dir});
     }
-    bool local_bound = false;
-    for (const std::string &b : config.binds)
-        local_bound = local_bound || b == "/usr/local" || b == "/usr/local/";
-    if (!local_bound)
-        mask("/usr/local");
-    for (const char *file : {"/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d",
-                             "/etc/alternatives"})
+    if (!bound(local, config.binds))
+        mask(local);
+    for (const char *file : system_files)
         if (access(file, F_OK) == 0)
             a.insert(a.end(), {"--ro-bind", file, file});
     for (const std::string &b : config.binds)
         a.insert(a.end(), {"--ro-bind", b, b});
     for (const std::string &m : config.masks)
-        mask(m);
+        if (shown_in_sandbox(m, config.binds))
+            mask(m);
     a.insert(a.end(), {"--size", "65536", "--tmpfs", "/dev"});
     for (const char *dev : {"/dev/null", "/dev/zero", "/dev/full", "/dev/random", "/dev/urandom"})
         a.insert(a.end(), {"--dev-bind", dev, dev});
@@ -192,10 +203,6 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
                        "--symlink", "/proc/self/fd/1", "/dev/stdout",
                        "--symlink", "/proc/self/fd/2", "/dev/stderr", "--remount-ro", "/dev",
                        "--proc", "/proc"});
-    // What /proc tells about the machine's other users: keys, locks, timers, SysV IPC.
-    for (const char *file : {"/proc/key-users", "/proc/keys", "/proc/locks", "/proc/timer_list",
-                             "/proc/sched_debug", "/proc/sysvipc"})
-        mask(file);
     a.insert(a.end(), {"--dir", "/judge", "--perms", "0555", "--file", "5", "/judge/box"});
     if (!config.program_dir.empty()) {
         a.insert(a.end(), {"--dir", "/judge/program"});
@@ -229,7 +236,7 @@ std::vector<std::string> plain_arguments(const BoxConfig &config, const std::str
         a.push_back("-b");
     a.push_back("--");
     for (std::string arg : config.command) {
-        if (is_under(arg, "/judge/program") && !config.program_dir.empty())
+        if (is_below(arg, "/judge/program") && !config.program_dir.empty())
             arg = config.program_dir + arg.substr(14);
         a.push_back(arg);
     }
@@ -391,8 +398,10 @@ bool launch(Instance &s, std::string &error)
         s.pid = -1;
         std::string why = hello.kind == wire::fault ? hello.body : last_message(s.messages);
         error = "the sandbox does not start: " + (why.empty() ? std::string("bwrap failed") : why);
-        if (sandbox && geteuid() != 0)
-            error += " (bubblewrap needs user namespaces: sysctl kernel.unprivileged_userns_clone=1)";
+        if (sandbox)
+            error += std::string(" (bubblewrap needs user namespaces: sysctl "
+                                 "kernel.unprivileged_userns_clone=1") +
+                     (geteuid() != 0 ? ", or run judge as root)" : ")");
         end_box(s);
         return false;
     }
@@ -498,7 +507,7 @@ std::unique_ptr<Box> Box::start(const BoxConfig &config, std::string &error)
     box->state = std::make_unique<State>();
     State &s = *box->state;
     s.config = config;
-    s.box = config.box_program.empty() ? beside_this_program("judge-box") : config.box_program;
+    s.box = config.box_program.empty() ? this_program_dir() + "/judge-box" : config.box_program;
     if (config.command.empty()) {
         error = "the sandbox has no program to run";
         return nullptr;
@@ -508,10 +517,9 @@ std::unique_ptr<Box> Box::start(const BoxConfig &config, std::string &error)
         return nullptr;
     }
     if (config.sandbox) {
-        s.bwrap = find_in_path("bwrap");
+        s.bwrap = find_program("bwrap");
         if (s.bwrap.empty()) {
-            error = "bwrap not found: install bubblewrap (sudo apt-get install bubblewrap), "
-                    "or run judge with --no-sandbox";
+            error = unavailable();
             return nullptr;
         }
         if (cgroup::place().version != 0 && !cgroup::make(s.cgroup, error)) {
@@ -593,9 +601,10 @@ RunReport Box::run(const RunRequest &request)
         wire::put_string(body, file.first);
 
     cgroup::Group &cg = s.cgroup;
+    // bubblewrap, judge-box and the run's init beside the run's own.
     if (cg.version != 0 &&
         !cgroup::prepare(cg, lim.memory_bytes, run.room_bytes - lim.disk_bytes,
-                         lim.processes + 3, report.error))
+                         lim.processes + 4, report.error))
         return report;
     auto box_failed = [&](const std::string &why) {
         report.error = why;
@@ -620,7 +629,7 @@ RunReport Box::run(const RunRequest &request)
     out.limit = err.limit = lim.output_bytes + 1;
     if (cg.version != 0 && !cgroup::start(cg, lim.memory_bytes, report.error))
         return box_failed(report.error);
-    double started = now();
+    double started = monotonic_seconds();
     if (!wire::send(s.sock, wire::go, "", {}))
         return box_failed(errno_text("cannot start the run"));
 
@@ -635,12 +644,12 @@ RunReport Box::run(const RunRequest &request)
     while (out.from >= 0 || err.from >= 0 || (!reported && !gone)) {
         struct pollfd p[3] = {{(reported || gone) ? -1 : s.sock, POLLIN, 0},
                               {out.from, POLLIN, 0}, {err.from, POLLIN, 0}};
-        double left = backstop - now();
+        double left = backstop - monotonic_seconds();
         if (left <= 0 && !gone) {
             fault = "judge-box did not end the run in time";
             kill(s.pid, SIGKILL);
             gone = true;
-            backstop = now() + 10;
+            backstop = monotonic_seconds() + 10;
             continue;
         }
         if (left <= 0)
@@ -686,7 +695,7 @@ RunReport Box::run(const RunRequest &request)
     if (gone)
         end_box(s);
 
-    report.wall_ms = reported ? ended.wall_ms : (long long)((now() - started) * 1000);
+    report.wall_ms = reported ? ended.wall_ms : (long long)((monotonic_seconds() - started) * 1000);
     if (cg.version != 0) {
         cgroup::Usage used = cgroup::finish(cg, lim.memory_bytes);
         report.cpu_ms = used.cpu_ms;
@@ -729,6 +738,14 @@ RunReport Box::run(const RunRequest &request)
     if (ended.room_full || ended.signal == SIGXFSZ || report.answer_bytes > lim.output_bytes)
         report.output_exceeded = true;
     return report;
+}
+
+std::string Box::unavailable()
+{
+    if (!find_program("bwrap").empty())
+        return "";
+    return "bwrap not found: install bubblewrap (sudo apt-get install bubblewrap), or run "
+           "judge with --no-sandbox";
 }
 
 Accounting Box::accounting()
