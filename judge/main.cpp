@@ -579,11 +579,16 @@ int Kit::main()
                     user_name().c_str());
     if (options.keep)
         std::printf("judge: scratch directories kept in %s\n", visible(setup.scratch).c_str());
-    if (options.verbose && !options.no_sandbox) {
+    if (!options.no_sandbox) {
         Accounting a = Box::accounting();
-        std::printf("judge: sandbox: bubblewrap as %s; memory, processes and CPU time: %s\n", a.user.c_str(),
-                    a.cgroups ? ("the cgroup controllers (cgroup v" + std::to_string(a.cgroup_version) + ")").c_str()
-                              : "an address-space limit, one process a run, its own CPU time");
+        if (options.verbose)
+            std::printf("judge: sandbox: bubblewrap as %s; memory, processes and CPU time: %s\n", a.user.c_str(),
+                        a.cgroups ? ("the cgroup controllers (cgroup v" + std::to_string(a.cgroup_version) + ")").c_str()
+                                  : ("an address-space limit, one process a run, its own CPU time (no cgroups: " +
+                                     a.why_none + ")").c_str());
+        else if (!a.cgroups && geteuid() == 0)
+            std::fprintf(stderr, "judge: no cgroups (%s): a run is held to one process, its memory to its address space\n",
+                         a.why_none.c_str());
     }
     std::fflush(stdout);
     int status;

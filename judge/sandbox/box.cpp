@@ -298,7 +298,10 @@ void drop_capabilities(int error_pipe)
               s.error_pipe);
     set_limit(RLIMIT_CORE, 0, s.error_pipe);
     set_limit(RLIMIT_NOFILE, opt.build ? 1024 : 64, s.error_pipe);
-    set_limit(RLIMIT_STACK, (rlim_t)run.memory_bytes, s.error_pipe);
+    // The main thread's stack may grow as far as the run's memory allows (its address space,
+    // or the memory controller); unlimited, so that glibc gives a new thread its default
+    // stack, not one of RLIMIT_STACK bytes, which an address-space limit would not hold.
+    set_limit(RLIMIT_STACK, RLIM_INFINITY, s.error_pipe);
     if (run.address_limit)
         set_limit(RLIMIT_AS, (rlim_t)run.address_bytes, s.error_pipe);
     // Counted in the sandbox's user namespace, where judge-box and the run's init are two of

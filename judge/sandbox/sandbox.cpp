@@ -5,6 +5,7 @@
 #include "sandbox.h"
 
 #include "box_wire.h"
+#include "cgroup.h"
 #include "clock.h"
 #include "paths.h"
 #include "tree.h"
@@ -52,244 +53,6 @@ int register_box(pid_t pid)
             return i;
     }
     return -1;
-}
-
-// --- Cgroups ---------------------------------------------------------------------------------
-
-// Where this process may make cgroups: v1, a directory per controller (memory, pids,
-// cpuacct) below this process's own; v2, one directory (this process's cgroup, or its
-// parent) whose children get the memory and pids controllers.
-struct Place {
-    int version = 0;
-    std::vector<std::string> parents;
-};
-
-std::string read_small(const std::string &path)
-{
-    std::string text;
-    if (FILE *f = std::fopen(path.c_str(), "re")) {
-        char buf[4096];
-        size_t n = std::fread(buf, 1, sizeof buf, f);
-        text.assign(buf, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
-std::string unique_name()
-{
-    static std::atomic<int> counter{0};
-    return "judge." + std::to_string(getpid()) + "." + std::to_string(counter++);
-}
-
-bool has_word(const std::string &text, const char *word)
-{
-    size_t n = std::strlen(word);
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-        if ((at == 0 || text[at - 1] == ' ') &&
-            (at + n == text.size() || text[at + n] == ' ' || text[at + n] == '\n'))
-            return true;
-    return false;
-}
-
-// A trial cgroup under parent, made and removed: whether it gets the controllers.
-bool may_make(const std::string &parent, bool v2)
-{
-    std::string dir = parent + "/" + unique_name();
-    if (mkdir(dir.c_str(), 0755) != 0)
-        return false;
-    std::string controllers = v2 ? read_small(dir + "/cgroup.controllers") : "memory pids";
-    rmdir(dir.c_str());
-    return has_word(controllers, "memory") && has_word(controllers, "pids");
-}
-
-Place find_place()
-{
-    Place place;
-    std::string self = read_small("/proc/self/cgroup");
-    if (access("/sys/fs/cgroup/cgroup.controllers", F_OK) == 0) {
-        size_t at = self.find("0::");
-        if (at == std::string::npos)
-            return place;
-        std::string own = "/sys/fs/cgroup" + self.substr(at + 3, self.find('\n', at) - at - 3);
-        while (own.size() > 1 && own.back() == '/')
-            own.pop_back();
-        for (const std::string &parent : {own, own.substr(0, own.rfind('/'))})
-            if (parent.size() >= 14 && may_make(parent, true)) {
-                place.version = 2;
-                place.parents = {parent};
-                return place;
-            }
-        return place;
-    }
-    // v1: a line "N:controller[,controller...]:path" per hierarchy.
-    for (const char *controller : {"memory", "pids", "cpuacct"}) {
-        std::string path;
-        size_t start = 0;
-        for (size_t end; (end = self.find('\n', start)) != std::string::npos; start = end + 1) {
-            std::string line = self.substr(start, end - start);
-            size_t a = line.find(':'), b = line.find(':', a + 1);
-            if (a == std::string::npos || b == std::string::npos)
-                continue;
-            std::string list = "," + line.substr(a + 1, b - a - 1) + ",";
-            if (list.find("," + std::string(controller) + ",") != std::string::npos)
-                path = line.substr(b + 1);
-        }
-        std::string parent = "/sys/fs/cgroup/" + std::string(controller) + path;
-        while (parent.back() == '/')
-            parent.pop_back();
-        if (path.empty() || !may_make(parent, false))
-            return {};
-        place.parents.push_back(parent);
-    }
-    place.version = 1;
-    return place;
-}
-
-const Place &place()
-{
-    static const Place found = find_place();
-    return found;
-}
-
-// A Box's cgroup: its directories and the files a run reads and writes, kept open.
-struct Cgroup {
-    int version = 0;
-    std::vector<std::string> dirs;
-    std::vector<int> procs;        // cgroup.procs, where the box's first process enters
-    int limit = -1, memsw = -1, pids = -1, peak = -1, usage = -1, cpu = -1, events = -1;
-    long long limit_set = -1, pids_set = -1;
-};
-
-int open_file(const std::string &path, int flags, std::string &error)
-{
-    int fd = open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0 && error.empty())
-        error = errno_text("cannot open the cgroup file " + path);
-    return fd;
-}
-
-bool put(int fd, long long value, const char *what, std::string &error)
-{
-    std::string text = value < 0 ? "max" : std::to_string(value);
-    if (pwrite(fd, text.data(), text.size(), 0) == (ssize_t)text.size())
-        return true;
-    error = errno_text(std::string("cannot set the cgroup's ") + what);
-    return false;
-}
-
-// The number after key in a cgroup file (key "" : the file's first number); -1 if none.
-long long get(int fd, const char *key)
-{
-    char buf[4096];
-    ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
-    if (n <= 0)
-        return -1;
-    buf[n] = 0;
-    const char *at = buf;
-    if (*key) {
-        size_t k = std::strlen(key);
-        for (at = buf; at && !(std::strncmp(at, key, k) == 0 && at[k] == ' ');) {
-            at = std::strchr(at, '\n');
-            at = at ? at + 1 : nullptr;
-        }
-        if (!at)
-            return -1;
-        at += k;
-    }
-    return std::strtoll(at, nullptr, 10);
-}
-
-void remove_cgroup(Cgroup &cg)
-{
-    for (int *fd : {&cg.limit, &cg.memsw, &cg.pids, &cg.peak, &cg.usage, &cg.cpu, &cg.events})
-        if (*fd >= 0)
-            close(*fd);
-    for (int fd : cg.procs)
-        close(fd);
-    // Its processes, killed, leave it within moments.
-    for (const std::string &dir : cg.dirs)
-        for (int tries = 0; rmdir(dir.c_str()) != 0 && errno == EBUSY && tries < 2000; tries++)
-            usleep(1000);
-    cg = Cgroup();
-}
-
-bool make_cgroup(Cgroup &cg, std::string &error)
-{
-    const Place &p = place();
-    cg.version = p.version;
-    std::string name = unique_name();
-    for (const std::string &parent : p.parents) {
-        std::string dir = parent + "/" + name;
-        if (mkdir(dir.c_str(), 0755) != 0) {
-            error = errno_text("cannot make the cgroup " + dir);
-            return false;
-        }
-        cg.dirs.push_back(dir);
-        cg.procs.push_back(open_file(dir + "/cgroup.procs", O_WRONLY, error));
-    }
-    const std::string &mem = cg.dirs[0];
-    if (cg.version == 1) {
-        cg.limit = open_file(mem + "/memory.limit_in_bytes", O_RDWR, error);
-        if (access((mem + "/memory.memsw.limit_in_bytes").c_str(), F_OK) == 0)
-            cg.memsw = open_file(mem + "/memory.memsw.limit_in_bytes", O_RDWR, error);
-        cg.peak = open_file(mem + "/memory.max_usage_in_bytes", O_RDWR, error);
-        cg.usage = open_file(mem + "/memory.usage_in_bytes", O_RDONLY, error);
-        cg.events = open_file(mem + "/memory.oom_control", O_RDONLY, error);
-        cg.pids = open_file(cg.dirs[1] + "/pids.max", O_RDWR, error);
-        cg.cpu = open_file(cg.dirs[2] + "/cpuacct.usage", O_RDONLY, error);
-    } else {
-        cg.limit = open_file(mem + "/memory.max", O_RDWR, error);
-        cg.peak = open_file(mem + "/memory.peak", O_RDWR, error);
-        cg.usage = open_file(mem + "/memory.current", O_RDONLY, error);
-        cg.events = open_file(mem + "/memory.events", O_RDONLY, error);
-        cg.pids = open_file(mem + "/pids.max", O_RDWR, error);
-        cg.cpu = open_file(mem + "/cpu.stat", O_RDONLY, error);
-        if (access((mem + "/memory.swap.max").c_str(), F_OK) == 0) {
-            int swap = open_file(mem + "/memory.swap.max", O_WRONLY, error);
-            bool ok = swap >= 0 && put(swap, 0, "memory.swap.max", error);
-            if (swap >= 0)
-                close(swap);
-            if (!ok)
-                return false;
-        }
-    }
-    if (!error.empty())
-        return false;
-    cg.limit_set = cg.version == 1 ? get(cg.limit, "") : -1; // v1: memory+swap follows it
-    // Until the first run sets its own: room for judge-box and a start.
-    return put(cg.pids, 8, "pids.max", error);
-}
-
-// Sets the memory limit (v1: memory and swap together, the larger one first) and the
-// process limit, each only when it changes.
-bool set_limits(Cgroup &cg, long long memory, long long processes, std::string &error)
-{
-    if (memory != cg.limit_set) {
-        bool ok;
-        if (cg.memsw < 0)
-            ok = put(cg.limit, memory, "memory limit", error);
-        else if (memory > cg.limit_set)
-            ok = put(cg.memsw, memory, "memory+swap limit", error) &&
-                 put(cg.limit, memory, "memory limit", error);
-        else
-            ok = put(cg.limit, memory, "memory limit", error) &&
-                 put(cg.memsw, memory, "memory+swap limit", error);
-        if (!ok)
-            return false;
-        cg.limit_set = memory;
-    }
-    if (processes != cg.pids_set) {
-        if (!put(cg.pids, processes, "pids.max", error))
-            return false;
-        cg.pids_set = processes;
-    }
-    return true;
-}
-
-long long cpu_ms(const Cgroup &cg)
-{
-    return cg.version == 1 ? get(cg.cpu, "") / 1000000 : get(cg.cpu, "usage_usec") / 1000;
 }
 
 // --- Starting a box ----------------------------------------------------------------------------
@@ -489,7 +252,7 @@ std::vector<char *> pointers(std::vector<std::string> &strings)
 struct Instance {
     BoxConfig config;
     std::string bwrap, box, run_dir;  // run_dir: without a sandbox
-    Cgroup cgroup;
+    cgroup::Group cgroup;
     pid_t pid = -1;                   // bubblewrap (or judge-box without a sandbox)
     int slot = -1;                    // in live_boxes
     int sock = -1;
@@ -755,8 +518,8 @@ std::unique_ptr<Box> Box::start(const BoxConfig &config, std::string &error)
             error = unavailable();
             return nullptr;
         }
-        if (place().version != 0 && !make_cgroup(s.cgroup, error)) {
-            remove_cgroup(s.cgroup);
+        if (cgroup::place().version != 0 && !cgroup::make(s.cgroup, error)) {
+            cgroup::remove(s.cgroup);
             return nullptr;
         }
     } else {
@@ -776,7 +539,7 @@ std::unique_ptr<Box> Box::start(const BoxConfig &config, std::string &error)
 Box::~Box()
 {
     end_box(*state);
-    remove_cgroup(state->cgroup);
+    cgroup::remove(state->cgroup);
     if (!state->run_dir.empty())
         remove_tree(state->run_dir);
 }
@@ -831,16 +594,12 @@ RunReport Box::run(const RunRequest &request)
     for (const auto &file : request.files)
         wire::put_string(body, file.first);
 
-    Cgroup &cg = s.cgroup;
-    // The memory limit leaves out what the box holds before the run: judge-box and the
-    // run directory's copies.
-    if (cg.version != 0) {
-        long long held = std::max(get(cg.usage, ""), 0LL) + staged;
-        held = (held + (1 << 20) - 1) / (1 << 20) * (1 << 20);
-        // bubblewrap, judge-box and the run's init beside the run's own.
-        if (!set_limits(cg, lim.memory_bytes + held, lim.processes + 4, report.error))
-            return report;
-    }
+    cgroup::Group &cg = s.cgroup;
+    // bubblewrap, judge-box and the run's init beside the run's own.
+    if (cg.version != 0 &&
+        !cgroup::prepare(cg, lim.memory_bytes, run.room_bytes - lim.disk_bytes,
+                         lim.processes + 4, report.error))
+        return report;
     auto box_failed = [&](const std::string &why) {
         report.error = why;
         end_box(s);
@@ -862,14 +621,8 @@ RunReport Box::run(const RunRequest &request)
     out.to = request.answer_name.empty() ? request.answer_fd : -1;
     err.to = request.stderr_fd;
     out.limit = err.limit = lim.output_bytes + 1;
-    long long cpu_before = 0, oom_before = 0, held = 0;
-    if (cg.version != 0) {
-        if (!put(cg.peak, 0, "memory peak", report.error))
-            return box_failed(report.error);
-        cpu_before = cpu_ms(cg);
-        oom_before = get(cg.events, "oom_kill");
-        held = get(cg.usage, "");
-    }
+    if (cg.version != 0 && !cgroup::start(cg, lim.memory_bytes, report.error))
+        return box_failed(report.error);
     double started = monotonic_seconds();
     if (!wire::send(s.sock, wire::go, "", {}))
         return box_failed(errno_text("cannot start the run"));
@@ -895,7 +648,12 @@ RunReport Box::run(const RunRequest &request)
         }
         if (left <= 0)
             break;
-        if (poll(p, 3, (int)std::ceil(left * 1000)) < 0 && errno != EINTR)
+        int wait_ms = (int)std::ceil(left * 1000);
+        if (cg.version != 0 && cgroup::samples(cg)) {
+            cgroup::sample(cg);
+            wait_ms = std::min(wait_ms, 10);
+        }
+        if (poll(p, 3, wait_ms) < 0 && errno != EINTR)
             return box_failed(errno_text("poll"));
         if (p[1].revents)
             drain(out);
@@ -933,13 +691,15 @@ RunReport Box::run(const RunRequest &request)
 
     report.wall_ms = reported ? ended.wall_ms : (long long)((monotonic_seconds() - started) * 1000);
     if (cg.version != 0) {
-        report.cpu_ms = std::max(cpu_ms(cg) - cpu_before, 0LL);
-        // What the run added to the box's memory; at least its own process's peak.
-        report.peak_bytes = std::max(get(cg.peak, "") - held, ended.maxrss_kb * 1024);
-        report.memory_exceeded = get(cg.events, "oom_kill") > oom_before;
+        cgroup::Usage used = cgroup::finish(cg, lim.memory_bytes);
+        report.cpu_ms = used.cpu_ms;
+        // At least its own process's peak.
+        report.peak_bytes = std::max(used.peak_bytes, ended.maxrss_kb * 1024);
+        report.memory_exceeded = used.memory_exceeded;
     } else {
         report.cpu_ms = ended.cpu_ms;
         report.peak_bytes = ended.maxrss_kb * 1024;
+        report.memory_exceeded = report.peak_bytes > lim.memory_bytes;
     }
     if (!reported && !report.memory_exceeded) {
         report.error = fault.empty() ? "judge-box ended during the run" : fault;
@@ -985,7 +745,8 @@ std::string Box::unavailable()
 Accounting Box::accounting()
 {
     Accounting a;
-    a.cgroup_version = place().version;
+    a.cgroup_version = cgroup::place().version;
+    a.why_none = cgroup::place().why_none;
     a.cgroups = a.cgroup_version != 0;
     if (geteuid() == 0) {
         a.user = "nobody";
