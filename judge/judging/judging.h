@@ -54,9 +54,11 @@ private:
     std::string details(const Outcome &outcome, const Test &test) const;
 
     const Setup &setup;
+    std::string test_dir(int worker);
     struct Slot {
         const Prepared *program = nullptr;
         std::unique_ptr<Box> box;
+        bool dir_made = false;  // its scratch directory for the tests (without --keep)
     };
     std::vector<Slot> slots;
     std::atomic<int> count{0};
