@@ -101,7 +101,8 @@ Options read_options(int argc, char **argv)
             long long jobs = 0;
             if (arg == "-j" && (!parse_megabytes(value, jobs) || jobs > 1024))
                 usage_error("-j '" + value + "': the number of jobs must be a whole number from 1 to 1024");
-            o.jobs = (int)jobs;
+            if (arg == "-j")
+                o.jobs = (int)jobs;
             if (arg == "--languages")
                 o.languages = value;
         } else if (arg == "--stdio") {

@@ -53,6 +53,17 @@ for m in 1.5 0 064 1048577 99999999999999999999; do
 done
 expect 2 'unknown option --fast' "$sum" right --fast
 expect 0 '^right: CORRECT!' "$sum" right -t 1.5 -m 128
+# -j holds whatever options follow it: with -j 1, the tests run one after the other, each
+# run's start and end in the log before the next one's start.
+solution serial 'echo start >> "'"$work"'/serial.log"; i=0
+while [ $i -lt 20000 ]; do i=$((i + 1)); done
+echo end >> "'"$work"'/serial.log"; read a b < sum.in; echo $((a + b)) > sum.out'
+for order in "-j 1 -t 5" "-t 5 -j 1" "-j 1 -m 128" "-j 1 --languages $bin/languages.yaml"; do
+  rm -f "$work/serial.log"
+  # shellcheck disable=SC2086 # the options are words
+  expect 0 '^serial: CORRECT!' "$sum" serial --no-sandbox $order
+  check [ "$(tr '\n' ' ' < "$work/serial.log")" = "start end start end start end " ]
+done
 }
 
 # Faults on the judges' side: one line, status 2, nothing blamed on the solution. Broken
