@@ -565,7 +565,8 @@ int Kit::main()
     setup.masks = masks_of(package, bin);
     int workers = options.jobs ? options.jobs
                                : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
-    setup.cpus = claim_cores(workers);
+    std::string unclaimed;
+    setup.cpus = claim_cores(workers, unclaimed);
     build.sandbox = setup.sandbox;
     build.masks = setup.masks;
     build.languages = &languages;
@@ -589,6 +590,8 @@ int Kit::main()
                     a.cgroups ? ("the cgroup controllers (cgroup v" + std::to_string(a.cgroup_version) + ")").c_str()
                               : "an address-space limit, one process a run, its own CPU time");
     }
+    if (options.verbose && !unclaimed.empty())
+        std::printf("judge: cores: %s\n", visible(unclaimed).c_str());
     std::fflush(stdout);
     int status;
     {
