@@ -7,6 +7,7 @@
 #include "host.h"
 #include "judging.h"
 #include "languages.h"
+#include "own_limits.h"
 #include "package.h"
 #include "paths.h"
 #include "pool.h"
@@ -103,7 +104,8 @@ Options read_options(int argc, char **argv)
             long long jobs = 0;
             if (arg == "-j" && (!parse_megabytes(value, jobs) || jobs > 1024))
                 usage_error("-j '" + value + "': the number of jobs must be a whole number from 1 to 1024");
-            o.jobs = (int)jobs;
+            if (arg == "-j")
+                o.jobs = (int)jobs;
             if (arg == "--languages")
                 o.languages = value;
         } else if (arg == "--stdio") {
@@ -280,7 +282,7 @@ public:
 
 private:
     void build_validators(Pool &pool);
-    void take_validators();
+    void take_validators(Pool &pool);
     std::vector<Judged> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
     int judge_solutions(Pool &pool);
@@ -320,7 +322,8 @@ void Kit::build_validators(Pool &pool)
             }));
 }
 
-void Kit::take_validators()
+// The validators built, the judging is set up, its setup complete from here on.
+void Kit::take_validators(Pool &pool)
 {
     if (package.validation == "custom") {
         Prepared v = await(output_build, progress);
@@ -343,6 +346,7 @@ void Kit::take_validators()
         else
             input_validators.push_back(std::move(v));
     }
+    judging = std::make_unique<Judging>(setup, pool.size());
 }
 
 // Compiles the solutions; their runs, given to the pool later, refer to judged, which
@@ -409,7 +413,7 @@ int Kit::judge_solutions(Pool &pool)
 {
     double time_limit = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
     std::vector<Judged> &all = start(pool, options.solutions);
-    take_validators();
+    take_validators(pool);
     for (Judged &j : all)
         if (!j.program.skipped.empty())
             fault(j.program.skipped);
@@ -454,7 +458,6 @@ int Kit::judge_submissions(Pool &pool)
 {
     if (!is_dir(package.dir + "/submissions"))
         fault(package.dir + "/submissions: missing: no solution to judge");
-    setup.stdio = true;
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
     int skipped = 0;
@@ -471,7 +474,7 @@ int Kit::judge_submissions(Pool &pool)
         }
     }
     std::vector<Judged> &all = start(pool, paths);
-    take_validators();
+    take_validators(pool);
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)
         for (const Test &t : package.tests)
@@ -546,22 +549,27 @@ int Kit::main()
     if (std::string why = options.no_sandbox ? "" : Box::unavailable(); !why.empty())
         fault(why);
 
+    setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
+    int workers = options.jobs ? options.jobs
+                               : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
+    // Before judge's first thread (the watcher of Ctrl-C) and anything built or judged.
+    raise_own_limits(workers, setup.limits.memory_bytes);
+    watch_signals();
+
     const char *tmp = std::getenv("TMPDIR");
     setup.scratch = make_temp_dir(std::string(tmp && *tmp ? tmp : "/tmp") + "/judge");
     // The sandbox's user (as root: nobody) binds a solution's directory from below it; the
     // tests' directories stay the judges' own.
     chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
-    setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
     setup.limits.output_bytes = package.output_mb << 20;
-    setup.stdio = options.stdio;
+    setup.stdio = options.stdio || options.solutions.empty(); // the submissions mode: --stdio
     setup.keep = options.keep;
     setup.verbose = options.verbose;
     setup.sandbox = !options.no_sandbox;
     setup.masks = masks_of(package, bin);
-    int workers = options.jobs ? options.jobs
-                               : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
-    setup.cpus = claim_cores(workers);
+    std::string unclaimed;
+    setup.cpus = claim_cores(workers, unclaimed);
     build.sandbox = setup.sandbox;
     build.masks = setup.masks;
     build.languages = &languages;
@@ -590,11 +598,12 @@ int Kit::main()
             std::fprintf(stderr, "judge: no cgroups (%s): a run is held to one process, its memory to its address space\n",
                          a.why_none.c_str());
     }
+    if (options.verbose && !unclaimed.empty())
+        std::printf("judge: cores: %s\n", visible(unclaimed).c_str());
     std::fflush(stdout);
     int status;
     {
         Pool pool(workers);
-        judging = std::make_unique<Judging>(setup, workers);
         build_validators(pool);
         status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
     }
@@ -606,7 +615,6 @@ int Kit::main()
 int main(int argc, char **argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    watch_signals();
     int status = 2;
     try {
         Options options = read_options(argc, argv);

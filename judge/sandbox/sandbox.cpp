@@ -8,6 +8,7 @@
 #include "cgroup.h"
 #include "clock.h"
 #include "paths.h"
+#include "text.h"
 #include "tree.h"
 
 #include <atomic>
@@ -34,11 +35,6 @@ namespace judge {
 namespace {
 
 constexpr uid_t nobody = 65534;
-
-std::string errno_text(const std::string &what)
-{
-    return what + ": " + std::strerror(errno);
-}
 
 // --- The boxes alive, for stop_all_boxes -------------------------------------------------
 
@@ -708,12 +704,9 @@ RunReport Box::run(const RunRequest &request)
         return report;
     }
     report.ok = true;
-    report.exit_status = ended.exit_status;
-    report.signal = ended.signal;
-    report.wall_exceeded = ended.wall_exceeded;
-    report.process_refused = ended.process_refused;
-    report.exec_errno = ended.exec_errno;
-    report.answer = reported ? (Answer)ended.answer : Answer::missing;
+    static_cast<RunEnd &>(report) = ended;
+    if (!reported)
+        report.answer = Answer::missing;
     report.answer_bytes = out.kept;
     if (answer_fd >= 0) {
         report.answer_bytes = request.answer_fd >= 0
