@@ -4,10 +4,9 @@
 // matches it, each over all test cases or over the groups and cases its test glob matches:
 // the verdicts permitted on every case, those of which one case must get one, the score, a
 // judge message; and whether it bounds the time limit from below or above. (The legacy
-// format's expectations are its verdict directories alone: see verdict.h.)
+// format's expectations are its verdict directories alone: see verdict.h; how results meet
+// these requirements: meets.h.)
 #pragma once
-
-#include "results.h"
 
 #include <string>
 #include <vector>
@@ -17,10 +16,6 @@ namespace judge {
 
 // The format's four verdicts of a test case, as bits of a set.
 enum Code : unsigned { AC = 1, WA = 2, TLE = 4, RTE = 8, all_codes = 15 };
-
-// The code of a verdict: CORRECT! is AC, a rejection WA, a time limit TLE, a crash, the
-// memory or the output limit RTE; 0 for a verdict that is none of them (a compile error).
-unsigned code_of(const Verdict &verdict);
 
 enum class TimeLimitUse { by_default, no, lower, upper };
 
@@ -50,17 +45,6 @@ void warn_unknown_submission_keys(const YAML::Node &yaml, const std::string &fil
 // True when a glob of the format (* within a name, {a,b} alternatives) matches path or one
 // of its parent directories.
 bool glob_matches(const std::string &glob, const std::string &path);
-
-// A case's outcome as the check sees it.
-struct Judged {
-    std::string name;             // the test's name
-    Result result;
-    std::string message;          // its judgemessage.txt
-};
-
-// "" when the cases and the groups' results meet every requirement, else what failed.
-std::string check(const std::vector<Requirement> &requirements, const std::vector<Judged> &cases,
-                  const std::map<std::string, Result> &groups);
 
 // The codes of a set, as a message names them: "AC, WA".
 std::string codes_text(unsigned codes);

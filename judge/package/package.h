@@ -6,10 +6,10 @@
 // a warning.
 #pragma once
 
-#include "package/constants.h"
-#include "package/expectations.h"
-#include "package/groups.h"
-#include "package/words.h"
+#include "constants.h"
+#include "expectations.h"
+#include "groups.h"
+#include "words.h"
 
 #include <string>
 #include <vector>

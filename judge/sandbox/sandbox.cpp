@@ -371,8 +371,9 @@ bool stage(const std::string &root, const std::string &relative, Staged &staged)
 }
 
 // bubblewrap's arguments: the system's directories and the binds read-only, the masks, a
-// /dev of harmless devices, /proc without its host-wide files, judge-box (descriptor 5) and
-// the program's files (descriptors from 6) copied in, /box for the runs, a read-only root.
+// /dev of harmless devices, /proc (judge-box's; each run mounts its own), judge-box
+// (descriptor 5) and the program's files (descriptors from 6) copied in, /box for the runs,
+// a read-only root.
 std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::string &bwrap,
                                          bool cgroups, const Staged &staged)
 {
@@ -429,10 +430,6 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
                        "--symlink", "/proc/self/fd/1", "/dev/stdout",
                        "--symlink", "/proc/self/fd/2", "/dev/stderr", "--remount-ro", "/dev",
                        "--proc", "/proc"});
-    // What /proc tells about the machine's other users: keys, locks, timers, SysV IPC.
-    for (const char *file : {"/proc/key-users", "/proc/keys", "/proc/locks", "/proc/timer_list",
-                             "/proc/sched_debug", "/proc/sysvipc"})
-        mask(file);
     a.insert(a.end(), {"--dir", "/judge", "--perms", "0555", "--file", "5", "/judge/box"});
     if (!config.program_dir.empty()) {
         a.insert(a.end(), {"--dir", "/judge/program"});
@@ -835,7 +832,8 @@ RunReport Box::run(const RunRequest &request)
     if (cg.version != 0) {
         long long held = std::max(get(cg.usage, ""), 0LL) + staged;
         held = (held + (1 << 20) - 1) / (1 << 20) * (1 << 20);
-        if (!set_limits(cg, lim.memory_bytes + held, lim.processes + 3, report.error))
+        // bubblewrap, judge-box and the run's init beside the run's own.
+        if (!set_limits(cg, lim.memory_bytes + held, lim.processes + 4, report.error))
             return report;
     }
     auto box_failed = [&](const std::string &why) {

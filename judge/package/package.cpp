@@ -2,9 +2,9 @@
 
 #include "fault.h"
 #include "files.h"
-#include "package/keys.h"
-#include "package/paths.h"
-#include "package/yaml.h"
+#include "keys.h"
+#include "paths.h"
+#include "yaml.h"
 
 #include <algorithm>
 #include <cstdlib>
