@@ -5,7 +5,7 @@
 #include "files.h"
 #include "keys.h"
 #include "package.h"
-#include "paths.h"
+#include "entries.h"
 #include "yaml.h"
 
 #include <algorithm>

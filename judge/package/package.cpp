@@ -3,7 +3,7 @@
 #include "fault.h"
 #include "files.h"
 #include "keys.h"
-#include "paths.h"
+#include "entries.h"
 #include "yaml.h"
 
 #include <algorithm>

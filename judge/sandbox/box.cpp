@@ -21,6 +21,8 @@
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2.
 #include "box_wire.h"
+#include "clock.h"
+#include "tree.h"
 #include "sandbox.h"
 
 #include <cerrno>
@@ -31,7 +33,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/keyctl.h>
@@ -165,13 +166,6 @@ std::vector<sock_filter> build_filter(const Options &opt)
     return filter;
 }
 
-double now()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
-}
-
 long long cpu_ms_of(const struct rusage &ru)
 {
     return (long long)(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000 +
@@ -191,26 +185,8 @@ int open_beneath(int dir, const std::string &path, int flags, mode_t mode = 0)
 // Removes everything in a directory (without a sandbox, the run directory between runs).
 void empty_directory(int dir)
 {
-    int copy = dup(dir);
-    DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!d)
-        fail("opening the run directory");
-    std::vector<std::string> names;
-    for (struct dirent *e; (e = readdir(d));)
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-            names.push_back(e->d_name);
-    closedir(d);
-    for (const std::string &name : names) {
-        if (unlinkat(dir, name.c_str(), 0) == 0)
-            continue;
-        int sub = openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sub < 0)
-            fail("emptying the run directory");
-        empty_directory(sub);
-        close(sub);
-        if (unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0)
-            fail("emptying the run directory");
-    }
+    if (!empty_tree(dir))
+        fail("emptying the run directory");
 }
 
 // The run directory of a run: a fresh tmpfs of the run's room at /box, or the emptied
@@ -322,7 +298,10 @@ void drop_capabilities(int error_pipe)
               s.error_pipe);
     set_limit(RLIMIT_CORE, 0, s.error_pipe);
     set_limit(RLIMIT_NOFILE, opt.build ? 1024 : 64, s.error_pipe);
-    set_limit(RLIMIT_STACK, (rlim_t)run.memory_bytes, s.error_pipe);
+    // The main thread's stack may grow as far as the run's memory allows (its address space,
+    // or the memory controller); unlimited, so that glibc gives a new thread its default
+    // stack, not one of RLIMIT_STACK bytes, which an address-space limit would not hold.
+    set_limit(RLIMIT_STACK, RLIM_INFINITY, s.error_pipe);
     if (run.address_limit)
         set_limit(RLIMIT_AS, (rlim_t)run.address_bytes, s.error_pipe);
     // Counted in the sandbox's user namespace, where judge-box and the run's init are two of
@@ -419,7 +398,7 @@ pid_t start_run(const Options &opt, const Start &s, int status_pipe)
 void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chld,
                   int status_pipe, wire::Ended &ended, struct rusage &ru)
 {
-    double deadline = now() + run.wall_seconds;
+    double deadline = monotonic_seconds() + run.wall_seconds;
     struct pollfd fds[2] = {{chld, POLLIN, 0}, {sock, POLLIN, 0}};
     for (;;) {
         int status;
@@ -437,7 +416,7 @@ void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chl
                     ended.signal = WTERMSIG(status);
                 return;
             }
-        double left = deadline - now();
+        double left = deadline - monotonic_seconds();
         if (left <= 0) {
             ended.wall_exceeded = true;
             return;
@@ -490,30 +469,22 @@ void kill_run(const Options &opt, pid_t child, bool reaped, struct rusage &ru)
 // directories deep, each level holding its descriptors open), one message each.
 constexpr int max_depth = 64;
 
-void collect(int dir, const std::string &prefix, int depth = 0)
+void collect(int dir)
 {
-    int copy = dup(dir);
-    DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!d)
-        fail("reading the run directory");
-    for (struct dirent *e; (e = readdir(d));) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        int fd = openat(dir, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    bool read = walk_tree(dir, [](const TreeEntry &e) {
+        if (!S_ISREG(e.st.st_mode))
+            return S_ISDIR(e.st.st_mode);
+        int fd = openat(e.at, e.name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st;
-        if (fd < 0 || fstat(fd, &st) != 0) {
-            if (fd >= 0)
-                close(fd);
-            continue;
-        }
-        std::string path = prefix + e->d_name;
-        if (S_ISDIR(st.st_mode) && depth < max_depth)
-            collect(fd, path + "/", depth + 1);
-        else if (S_ISREG(st.st_mode) && !wire::send(sock, wire::file, path, {fd}))
+        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            !wire::send(sock, wire::file, e.path, {fd}))
             fail("sending a collected file");
-        close(fd);
-    }
-    closedir(d);
+        if (fd >= 0)
+            close(fd);
+        return false;
+    }, max_depth);
+    if (!read)
+        fail("reading the run directory");
 }
 
 // One run, from judge's request to the report.
@@ -594,7 +565,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
     wire::Ended ended = {};
     struct rusage before, after, ru = {};
     getrusage(RUSAGE_CHILDREN, &before);
-    double started = now();
+    double started = monotonic_seconds();
     int status_pipe[2];
     if (pipe2(status_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         fail("pipe");
@@ -610,7 +581,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
     } else {
         ended.stopped = true;
     }
-    ended.wall_ms = (long long)((now() - started) * 1000);
+    ended.wall_ms = (long long)((monotonic_seconds() - started) * 1000);
     if (read(error_pipe[0], &ended.exec_errno, sizeof ended.exec_errno) !=
         (ssize_t)sizeof ended.exec_errno)
         ended.exec_errno = 0;
@@ -641,7 +612,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
             close(fd);
     }
     if (run.collect)
-        collect(dir, "");
+        collect(dir);
     remove_run_directory(opt, dir);
     std::string body;
     wire::put_bytes(body, &ended, sizeof ended);

@@ -30,7 +30,7 @@ void check_inside(const std::string &package_dir, const std::string &path)
     std::string target = real_path(path);
     if (target.empty())
         return;
-    if (target != package_dir && target.compare(0, package_dir.size() + 1, package_dir + "/") != 0)
+    if (!is_below(target, package_dir))
         fault(path + ": a link that leads outside the package (to " + target + ")");
 }
 

@@ -1,4 +1,4 @@
-// The package's files as the format sees them: the names of a directory without those it
+// The package's entries as the format sees them: the names of a directory without those it
 // ignores, and every path checked to stay inside the package through its links.
 #pragma once
 
