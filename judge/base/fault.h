@@ -15,14 +15,4 @@ struct Fault {
     throw Fault{std::move(message)};
 }
 
-// A sandbox that did not start: the reason, with what bubblewrap needs when it is bwrap's.
-[[noreturn]] inline void sandbox_fault(const std::string &error)
-{
-    const std::string bwrap = "the sandbox does not start: ";
-    if (error.compare(0, bwrap.size(), bwrap) == 0)
-        fault(error + " (bubblewrap needs user namespaces: sysctl kernel.unprivileged_userns_clone=1,"
-                      " or run judge as root)");
-    fault(error);
-}
-
 } // namespace judge

@@ -1,11 +1,11 @@
 #include "languages.h"
 
 #include "fault.h"
+#include "paths.h"
 #include "text.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 namespace judge {
@@ -192,46 +192,6 @@ std::vector<std::string> expand(const std::vector<std::string> &command,
         out.push_back(w);
     }
     return out;
-}
-
-std::string find_program(const std::string &name)
-{
-    if (name.find('/') != std::string::npos)
-        return access(name.c_str(), X_OK) == 0 ? name : "";
-    const char *path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (size_t start = 0; start <= dirs.size();) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
-        std::string candidate = dirs.substr(start, end - start) + "/" + name;
-        if (end > start && access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        start = end + 1;
-    }
-    return "";
-}
-
-std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds)
-{
-    auto shown = [&](const std::string &path) {
-        if (path.rfind("/usr/local/", 0) == 0)
-            return false;
-        for (const char *dir : {"/usr/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/lib32/"})
-            if (path.rfind(dir, 0) == 0)
-                return true;
-        for (const std::string &b : binds)
-            if (path.rfind(b + "/", 0) == 0)
-                return true;
-        return false;
-    };
-    std::string found = find_program(name);
-    if (found.empty() || shown(found))
-        return found;
-    char *real = realpath(found.c_str(), nullptr);
-    std::string target = real ? real : "";
-    std::free(real);
-    return shown(target) ? target : "";
 }
 
 } // namespace judge
