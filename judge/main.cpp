@@ -16,6 +16,7 @@
 #include "report_text.h"
 #include "results.h"
 #include "text.h"
+#include "tree.h"
 
 #include <atomic>
 #include <cerrno>
