@@ -249,20 +249,24 @@ expect 1 '^4 passed, 2 failed, 0 skipped$' "$sum"
 # of groups on a terminal, and the JSON and HTML reports, whose counts are the text's.
 reports() {
 mkdir "$work/report" && cp -R "$sum" "$work/report/" && r=$work/report/sum
-echo 0.1 > "$r/.timelimit" && sed -i 's/^limits: .*/limits: {memory: 64, output: 1, time_safety_margin: 50}/' "$r/problem.yaml"
+echo 0.5 > "$r/.timelimit" && sed -i 's/^limits: .*/limits: {memory: 64, output: 1, time_safety_margin: 20}/' "$r/problem.yaml"
 mkdir -p "$r/data/secret/big"
 printf '7 8\n' > "$r/data/secret/big/1.in" && printf '15\n' > "$r/data/secret/big/1.ans"
 cp "$sum/submissions/wrong_answer/difference.sh" "$r/submissions/accepted/"
 printf 'int main( {\n' > "$r/submissions/accepted/broken.c"
 printf 'read a b; echo "oops: no sum today" >&2; exit 3\n' > "$r/submissions/accepted/noisy.sh"
 cp "$sum/submissions/accepted/sum.sh" "$r/submissions/accepted/a-long-name-$(printf '\303\251')-of-a-submission.sh"
-# Half a second of CPU time, then the right answer: past the 0.1 s limit, within 50 times it.
+# A second of CPU time, then the right answer: past the 0.5 s limit, within 20 times it.
 rm "$r/submissions/time_limit_exceeded/spin.sh"
-printf 'import time\na, b = map(int, input().split())\nwhile time.process_time() < 0.5:\n    pass\nprint(a + b)\n' \
+printf 'import time\na, b = map(int, input().split())\nwhile time.process_time() < 1:\n    pass\nprint(a + b)\n' \
   > "$r/submissions/time_limit_exceeded/margin.py"
 (cd "$work" && "$bin/judge" "$r" --json "$work/report.json" --html "$work/report.html" > "$work/report.txt" 2>&1)
 check test $? = 1
-shows() { check grep -q -E -e "$1" "$work/report.txt" || cat "$work/report.txt"; }
+shows() {
+  count=$((count + 1))
+  grep -q -E -e "$1" "$work/report.txt" ||
+    { failures=$((failures + 1)); echo "FAILED: no line matches $1 in:"; cat "$work/report.txt"; }
+}
 shows '^accepted/difference\.sh: WRONG ANSWER .*: FAILED: expected CORRECT! on every test$'
 shows '^    deciding test sample/1: WRONG ANSWER, [0-9.]+ s$'
 shows '^    validator: Line 1, token 1: expected "3", got "-1"$'
@@ -271,9 +275,9 @@ shows '^    compiler output \(first lines\):$'
 shows '^      .*broken\.c:1:.*error'
 shows '^    deciding test sample/1: RUN ERROR: exit status 3, [0-9.]+ s$'
 shows '^      oops: no sum today$'
-shows '^    slowest test [a-z0-9/-]+: [0-9.]+ s of the 0\.1 s limit \([0-9]+%\)$'
+shows '^    slowest test [a-z0-9/-]+: [0-9.]+ s of the 0\.5 s limit \([0-9]+%\)$'
 shows '^time_limit_exceeded/margin\.py: TIME LIMIT EXCEEDED .*: as expected$'
-shows '^    within the margin: 0\.[5-9][0-9] s of 5 s \(a run past the 0\.1 s limit that finished\)$'
+shows '^    within the margin: 1\.[0-9]+ s of 10 s \(a run past the 0\.5 s limit that finished\)$'
 # -v: the deciding test of every submission, as expected or not.
 expect 1 '^    deciding test sample/1: RUN ERROR: signal 6' "$r" -v
 # The JSON's counts, verdicts and as-expected are the text's; the HTML has a row a submission.
@@ -295,8 +299,8 @@ for s in solutions:
     for t in s["tests"]:
         assert set(t) == {"name", "group", "ran", "verdict", "code", "cpu_ms", "wall_ms", "memory_bytes",
                           "message", "stderr", "within_margin"}, t
-assert results["limits"]["time"] == {"seconds": 0.1, "source": ".timelimit", "time_multiplier": 5,
-                                     "time_safety_margin": 50, "time_limit_exceeded_seconds": 5}, results["limits"]
+assert results["limits"]["time"] == {"seconds": 0.5, "source": ".timelimit", "time_multiplier": 5,
+                                     "time_safety_margin": 20, "time_limit_exceeded_seconds": 10}, results["limits"]
 margin = next(s for s in solutions if s["name"] == "time_limit_exceeded/margin.py")
 assert any(t["within_margin"] and t["code"] == "TLE" for t in margin["tests"]), margin
 groups = [t["group"] for t in solutions[0]["tests"]]
@@ -308,7 +312,7 @@ script -qec "cd '$work' && '$bin/judge' '$r'" "$work/typescript" < /dev/null > /
 tr -d '\r' < "$work/typescript" | sed -n '/^submission  /,/ passed, /p' | sed '$d' > "$work/table"
 check grep -q -E '^submission +sample +secret +secret/big$' "$work/table"
 check grep -q -E '^accepted/broken\.c +CE +CE +CE$' "$work/table"
-check grep -q -E '^time_limit_exceeded/margin\.py +TLE 0\.[5-9][0-9] ' "$work/table"
+check grep -q -E '^time_limit_exceeded/margin\.py +TLE 1\.[0-9]+ ' "$work/table"
 check python3 -c '
 import sys
 rows = open(sys.argv[1], encoding="utf-8").read().splitlines()
