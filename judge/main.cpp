@@ -300,7 +300,7 @@ public:
 
 private:
     void build_validators(Pool &pool);
-    void take_validators();
+    void take_validators(Pool &pool);
     std::vector<Judged> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
     int judge_solutions(Pool &pool);
@@ -341,7 +341,8 @@ void Kit::build_validators(Pool &pool)
             }));
 }
 
-void Kit::take_validators()
+// The validators built, the judging is set up, its setup complete from here on.
+void Kit::take_validators(Pool &pool)
 {
     if (package.validation == "custom") {
         Prepared v = await(output_build, progress);
@@ -364,6 +365,7 @@ void Kit::take_validators()
         else
             input_validators.push_back(std::move(v));
     }
+    judging = std::make_unique<Judging>(setup, pool.size());
 }
 
 // Compiles the solutions; their runs, given to the pool later, refer to judged, which
@@ -433,7 +435,7 @@ int Kit::judge_solutions(Pool &pool)
     results.time.tle_seconds = results.time.seconds;
     double time_limit = results.time.seconds;
     std::vector<Judged> &all = start(pool, options.solutions);
-    take_validators();
+    take_validators(pool);
     for (Judged &j : all)
         if (!j.program.skipped.empty())
             fault(j.program.skipped);
@@ -470,7 +472,6 @@ int Kit::judge_submissions(Pool &pool)
 {
     if (!is_dir(package.dir + "/submissions"))
         fault(package.dir + "/submissions: missing: no solution to judge");
-    setup.stdio = true;
     results.submissions_mode = true;
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
@@ -487,7 +488,7 @@ int Kit::judge_submissions(Pool &pool)
         }
     }
     std::vector<Judged> &all = start(pool, paths);
-    take_validators();
+    take_validators(pool);
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)
         for (const Test &t : package.tests)
@@ -594,7 +595,7 @@ int Kit::main()
     results.problem = package.dir;
     results.memory_mb = setup.limits.memory_bytes >> 20;
     results.output_mb = package.output_mb;
-    setup.stdio = options.stdio;
+    setup.stdio = options.stdio || options.solutions.empty(); // the submissions mode: --stdio
     setup.keep = options.keep;
     setup.verbose = options.verbose;
     setup.sandbox = !options.no_sandbox;
@@ -638,7 +639,6 @@ int Kit::main()
     int status;
     {
         Pool pool(workers);
-        judging = std::make_unique<Judging>(setup, workers);
         build_validators(pool);
         status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
     }

@@ -1,7 +1,9 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace judge {
 
@@ -117,6 +119,11 @@ std::string indented(std::string_view text, const std::string &indent, size_t ma
         start = end + 1;
     }
     return out;
+}
+
+std::string errno_text(const std::string &what)
+{
+    return what + ": " + std::strerror(errno);
 }
 
 } // namespace judge

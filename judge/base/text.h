@@ -22,6 +22,9 @@ std::string read_file(const std::string &path, size_t max = 1 << 20);
 // ending in a newline.
 std::string indented(std::string_view text, const std::string &indent, size_t max = 300);
 
+// what, then the text of errno: the message of a failed system call.
+std::string errno_text(const std::string &what);
+
 // The first n lines of text.
 std::string first_lines(std::string_view text, int n);
 std::string last_lines(std::string_view text, int n);
