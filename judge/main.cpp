@@ -3,6 +3,7 @@
 // solution, judges the package's own submissions and checks each gets its directory's verdict.
 #include "fault.h"
 #include "cores.h"
+#include "expected.h"
 #include "files.h"
 #include "host.h"
 #include "judging.h"
@@ -15,7 +16,7 @@
 #include "report_html.h"
 #include "report_json.h"
 #include "report_text.h"
-#include "results.h"
+#include "record.h"
 #include "text.h"
 #include "tree.h"
 
@@ -306,6 +307,7 @@ private:
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
     void print_row(const Test &test, const Outcome &out);
+    std::string score_text(const Result &result) const;
 
     const Options &options;
     Package package;
@@ -427,6 +429,16 @@ void Kit::print_row(const Test &test, const Outcome &out)
     std::fflush(stdout);
 }
 
+// A scoring problem's summary gives the score.
+std::string Kit::score_text(const Result &result) const
+{
+    if (!package.scoring)
+        return "";
+    char text[64];
+    std::snprintf(text, sizeof text, ", score %g", result.score);
+    return text;
+}
+
 // Judges the solutions named on the command line: every row, then a summary each.
 int Kit::judge_solutions(Pool &pool)
 {
@@ -447,21 +459,20 @@ int Kit::judge_solutions(Pool &pool)
         if (j.program.compile_error)
             std::printf("%s: COMPILE ERROR\n%s", name.c_str(),
                         indented(first_lines(j.program.log, 10), "    ").c_str());
-        while (j.results.size() < j.tests.size()) {
-            j.results.push_back(await(j.tests[j.results.size()], progress));
-            print_row(package.tests[j.results.size() - 1], j.results.back());
+        for (size_t t = 0; t < j.tests.size(); t++) {
+            j.results.push_back(await(j.tests[t], progress));
+            print_row(package.tests[t], j.results.back());
         }
-        results.solutions.push_back(
-            solution_result(j.program.name, "", j.program, package.tests, j.results, time_limit));
-        const SolutionResult &r = results.solutions.back();
-        long long largest = 0;
-        for (const TestResult &t : r.tests)
-            largest = std::max(largest, t.cpu_ms);
-        const char *colour = r.kind == Kind::correct ? colours.green : colours.red;
-        std::printf("%s: %s%s%s (largest time %s s)\n", name.c_str(), colour, r.verdict.c_str(),
-                    colours.plain, seconds(largest).c_str());
+        Held held = hold(package, Program{}, !j.program.compile_error, j.results);
+        results.solutions.push_back(solution_result(j.program.name, "", j.program, package, j.results,
+                                                    j.results, held));
+        const Result &whole = held.whole;
+        const char *colour = whole.verdict.kind == Kind::correct ? colours.green : colours.red;
+        std::printf("%s: %s%s%s (largest time %s s%s)\n", name.c_str(), colour,
+                    whole.verdict.text.c_str(), colours.plain, seconds(whole.cpu_ms).c_str(),
+                    score_text(whole).c_str());
         std::fflush(stdout);
-        failures += r.kind != Kind::correct;
+        failures += whole.verdict.kind != Kind::correct;
     }
     return failures ? 1 : 0;
 }
@@ -472,19 +483,23 @@ int Kit::judge_submissions(Pool &pool)
 {
     if (!is_dir(package.dir + "/submissions"))
         fault(package.dir + "/submissions: missing: no solution to judge");
-    results.submissions_mode = true;
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
+    results.submissions_mode = true;
+    std::vector<Role> roles;
+    int &skipped = results.skipped;
     for (const Program &s : package.submissions) {
-        if (s.kind == "partially_accepted") {
-            std::printf("%s/%s: skipped: scoring is not judged\n", s.kind.c_str(), visible(s.name).c_str());
-            results.skipped++;
-        } else if (expected_text(s.kind).empty()) {
-            std::fprintf(stderr, "judge: %s/submissions/%s: not a verdict directory, skipped\n",
-                         visible(package.dir).c_str(), visible(s.kind).c_str());
+        Role role = role_of(package, s);
+        if (!role.skipped.empty()) {
+            std::printf("%s/%s: skipped: %s\n", s.kind.c_str(), visible(s.name).c_str(), role.skipped.c_str());
+            skipped++;
+        } else if (!role.ignored.empty()) {
+            std::fprintf(stderr, "judge: %s/submissions/%s: %s, skipped\n",
+                         visible(package.dir).c_str(), visible(s.kind).c_str(), role.ignored.c_str());
         } else {
             paths.push_back(s.path);
             programs.push_back(&s);
+            roles.push_back(role);
         }
     }
     std::vector<Judged> &all = start(pool, paths);
@@ -498,59 +513,74 @@ int Kit::judge_submissions(Pool &pool)
     for (auto &c : checks)
         await(c, progress);
 
-    // Without .timelimit, the accepted submissions set the limit: their slowest run times
-    // time_multiplier, rounded up to a whole second. Time limit exceeded submissions run
-    // at the limit times time_safety_margin, and must pass the limit.
+    // Without a time limit, the submissions that bound it from below set it: their slowest
+    // run times the multiplier, rounded up. Those that must exceed it run at the limit times
+    // the margin, however it was set; in the legacy format, a run of theirs past the limit
+    // is held to it (a time limit exceeded "within the margin").
     TimeLimit &limit = results.time;
     limit.multiplier = package.time_multiplier;
     limit.safety_margin = package.time_safety_margin;
     limit.seconds = options.time_limit ? options.time_limit : package.time_limit;
     limit.source = options.time_limit ? "-t" : package.time_limit ? ".timelimit" : "inferred";
+    bool stop = !judged_in_full(package);
+    limit.resolution = stop ? 0 : package.time_resolution;
     bool inferred = limit.seconds == 0;
     if (inferred) {
         for (size_t i = 0; i < all.size(); i++)
-            if (programs[i]->kind == "accepted")
-                run_tests(pool, all[i], 60, true);
-        for (size_t i = 0; i < all.size(); i++) {
-            const std::vector<Outcome> &outs = collect(all[i], progress);
-            for (size_t t = 0; t < outs.size(); t++)
-                if (outs[t].ran && outs[t].cpu_ms >= limit.slowest_ms) {
-                    limit.slowest_ms = outs[t].cpu_ms;
-                    limit.slowest_solution = programs[i]->kind + "/" + programs[i]->name;
-                    limit.slowest_test = package.tests[t].name;
-                }
-        }
-        limit.seconds = std::max(1.0, std::ceil((double)limit.slowest_ms / 1000 * limit.multiplier));
+            if (roles[i].lower)
+                run_tests(pool, all[i], 60, stop);
+        for (size_t i = 0; i < all.size(); i++)
+            if (roles[i].lower) {
+                const std::vector<Outcome> &outs = collect(all[i], progress);
+                long long slowest = slowest_bounding(package, *programs[i], outs);
+                for (size_t t = 0; t < outs.size() && slowest >= limit.slowest_ms; t++)
+                    if (outs[t].ran && outs[t].cpu_ms == slowest) {
+                        limit.slowest_ms = slowest;
+                        limit.slowest_solution = programs[i]->kind + "/" + programs[i]->name;
+                        limit.slowest_test = package.tests[t].name;
+                        break;
+                    }
+            }
+        limit.seconds = inferred_time_limit(package, limit.slowest_ms);
+        for (size_t i = 0; i < all.size(); i++)
+            if (roles[i].lower)
+                hold_to_limit(all[i].results, limit.seconds);
     }
     limit.tle_seconds = limit.seconds * limit.safety_margin;
     if (inferred)
         std::fputs(inferred_limit_line(limit).c_str(), stdout);
-    // The time limit exceeded submissions first, whose runs take longest: the rest fill the
-    // workers beside them. Their lines still come out in the directories' order.
+    double time_limit = limit.seconds, tle_limit = limit.tle_seconds;
+    // The submissions that must exceed the limit first, whose runs take longest: the rest
+    // fill the workers beside them. Their lines still come out in the directories' order.
     for (bool slow : {true, false})
         for (size_t i = 0; i < all.size(); i++)
-            if ((programs[i]->kind == "time_limit_exceeded") == slow &&
-                (!inferred || programs[i]->kind != "accepted"))
-                run_tests(pool, all[i], slow ? limit.tle_seconds : limit.seconds, true);
+            if (roles[i].upper == slow && !(inferred && roles[i].lower))
+                run_tests(pool, all[i], slow ? tle_limit : time_limit, stop);
 
+    int &passed = results.passed, &failed = results.failed;
     for (size_t i = 0; i < all.size(); i++) {
+        Judged &j = all[i];
         const Program &s = *programs[i];
-        results.solutions.push_back(solution_result(s.kind + "/" + s.name, s.kind, all[i].program, package.tests,
-                                                    collect(all[i], progress), limit.seconds));
+        std::vector<Outcome> run = collect(j, progress), outcomes = run;
+        if (roles[i].upper && stop)
+            hold_to_limit(outcomes, time_limit);
+        Held held = hold(package, s, !j.program.compile_error, outcomes);
+        results.solutions.push_back(
+            solution_result(s.kind + "/" + s.name, s.kind, j.program, package, run, outcomes, held));
         const SolutionResult &r = results.solutions.back();
         std::string name = visible(r.name);
-        if (!r.skipped.empty()) {
-            std::printf("%s: skipped: %s\n", name.c_str(), r.skipped.c_str());
-            results.skipped++;
+        if (!j.program.skipped.empty()) {
+            std::printf("%s: skipped: %s\n", name.c_str(), j.program.skipped.c_str());
+            skipped++;
             continue;
         }
-        long long largest = 0;
-        for (const TestResult &t : r.tests)
-            largest = std::max(largest, t.cpu_ms);
-        (r.as_expected ? results.passed : results.failed)++;
-        std::printf("%s: %s (largest time %s s): %s%s%s\n", name.c_str(), r.verdict.c_str(),
-                    seconds(largest).c_str(), r.as_expected ? colours.green : colours.red,
-                    r.as_expected ? "as expected" : ("FAILED: expected " + r.expected).c_str(),
+        (held.ok ? passed : failed)++;
+        std::printf("%s: %s (largest time %s s%s): %s%s%s\n", name.c_str(),
+                    held.whole.verdict.text.c_str(), seconds(held.whole.cpu_ms).c_str(),
+                    score_text(held.whole).c_str(), held.ok ? colours.green : colours.red,
+                    held.ok ? "as expected"
+                    : stop  ? ("FAILED: expected " + held.expected).c_str()
+                            : ("FAILED: " + visible(held.expected)).c_str(),
                     colours.plain);
         std::fputs(margin_line(r, limit).c_str(), stdout);
         if (!r.as_expected || options.verbose)
@@ -559,15 +589,14 @@ int Kit::judge_submissions(Pool &pool)
     }
     if (isatty(1))
         std::fputs(group_table(results).c_str(), stdout);
-    std::printf("%d passed, %d failed, %d skipped\n", results.passed, results.failed, results.skipped);
+    std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
     if (options.write_timelimit) {
         char text[32];
-        std::snprintf(text, sizeof text, "%g\n", limit.seconds);
-        write_text_file(package.dir + "/.timelimit", text);
-        std::printf("judge: time limit %s s written to %s/.timelimit\n", std::string(text, std::strlen(text) - 1).c_str(),
-                    visible(package.dir).c_str());
+        std::snprintf(text, sizeof text, "%g", limit.seconds);
+        write_text_file(package.dir + "/.timelimit", std::string(text) + "\n");
+        std::printf("judge: time limit %s s written to %s/.timelimit\n", text, visible(package.dir).c_str());
     }
-    return results.failed ? 1 : 0;
+    return failed ? 1 : 0;
 }
 
 int Kit::main()

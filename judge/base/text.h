@@ -25,6 +25,10 @@ std::string indented(std::string_view text, const std::string &indent, size_t ma
 // what, then the text of errno: the message of a failed system call.
 std::string errno_text(const std::string &what);
 
+// A warning on the judges' side: "judge: warning: MESSAGE" on standard error, made visible;
+// judging goes on.
+void warn(const std::string &message);
+
 // The first n lines of text.
 std::string first_lines(std::string_view text, int n);
 std::string last_lines(std::string_view text, int n);

@@ -4,7 +4,7 @@
 // validator's message, standard error or the compiler's output, and every test's row.
 #pragma once
 
-#include "results.h"
+#include "record.h"
 
 #include <string>
 

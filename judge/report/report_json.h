@@ -3,7 +3,7 @@
 // format is described in judge/README.md ("The results as JSON").
 #pragma once
 
-#include "results.h"
+#include "record.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // the table of solutions by test groups, each cell a group's verdict and largest time.
 #pragma once
 
-#include "results.h"
+#include "record.h"
 
 #include <string>
 

@@ -4,7 +4,9 @@
 // writers read nothing else.
 #pragma once
 
+#include "expected.h"
 #include "judging.h"
+#include "package.h"
 #include "programs.h"
 #include "verdict.h"
 
@@ -42,6 +44,7 @@ struct TimeLimit {
     double seconds = 0;
     std::string source;        // "-t", ".timelimit", "default", "inferred"
     double multiplier = 5, safety_margin = 2;
+    double resolution = 0;     // 2025-09: the inferred limit is a multiple of it; legacy: 0
     double tle_seconds = 0;    // what time limit exceeded submissions run at
     long long slowest_ms = 0;  // inferred: the slowest accepted run, its solution and test
     std::string slowest_solution, slowest_test;
@@ -56,20 +59,19 @@ struct Results {
     int passed = 0, failed = 0, skipped = 0;  // the submissions mode's counts
 };
 
-// A test's result from its outcome.
-TestResult result_of(const Test &test, const Outcome &out);
-
-// A solution's record from its program and the outcomes of its tests; directory is its
-// verdict directory ("" for a solution given). A time limit exceeded submission runs at the
-// time limit times the safety margin: its runs past time_limit that finished are held to
-// it, TIME LIMIT EXCEEDED within the margin.
+// A solution's record from its program and the outcomes of its tests, run is they ran
+// and held as the package holds them (a submission that must exceed the time limit ran at
+// the limit times the safety margin, and its runs past the limit are held to it); held,
+// what it got as a whole and whether that is what its directory expects ("" for a solution
+// given, which must be CORRECT!).
 SolutionResult solution_result(const std::string &name, const std::string &directory,
-                               const Prepared &program, const std::vector<Test> &tests,
-                               const std::vector<Outcome> &outcomes, double time_limit);
+                               const Prepared &program, const Package &package,
+                               const std::vector<Outcome> &run,
+                               const std::vector<Outcome> &held_outcomes, const Held &held);
 
-// A test's group from its name: sample, secret, or secret/GROUP for a test in a group
-// below secret/.
-std::string group_of(const std::string &test_name);
+// The group of the test at index test that the reports show: sample, secret, or the group
+// below secret that holds it.
+std::string group_of(const Group &root, size_t test);
 
 // The groups of the tests in test order, each once.
 std::vector<std::string> groups_of(const std::vector<TestResult> &tests);
