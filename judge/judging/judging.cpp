@@ -144,41 +144,47 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     }
     Box &box = box_for(worker, program);
     RunReport report;
-    if (p.interactive) {
+    if (p.interactive)
         out = interactive(box, test, request, out.dir, program);
-    } else {
+    else
         report = box.run(request);
-        out.cpu_ms = report.cpu_ms;
-        out.peak_bytes = report.peak_bytes;
-        out.verdict = run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
-    }
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
         if (fd >= 0)
             close(fd);
     if (!report.ok && !p.interactive)
         slots[(size_t)worker].box.reset(); // the sandbox died: the next run starts a new one
-    if (out.verdict.kind == Kind::judges_fault)
-        fault(out.verdict.text);
 
-    if (out.verdict.kind == Kind::validate) {
-        std::vector<std::string> argv = setup.validator;
-        argv.insert(argv.end(), {test.input, test.answer, out.dir + "/feedback/"});
-        argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
-        HostLimits limits;
-        HostEnd end = run_host(argv, out.dir, out.dir + "/answer", out.dir + "/validator.out", limits);
-        if (end.timed_out)
-            fault("the output validator " + setup.validator_name + " passed its time limit on " + test.input);
-        // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
-        out.verdict = validator_verdict(end.status, end.signal,
-                                        setup.default_validation ? "" : judge_message(out.dir),
-                                        "the output validator " + setup.validator_name, test.input);
-        if (out.verdict.kind == Kind::judges_fault)
-            fault(out.verdict.text + ": " +
-                  first_line(out.dir + "/validator.out"));
+    if (!p.interactive) {
+        out.cpu_ms = report.cpu_ms;
+        out.wall_ms = report.wall_ms;
+        out.peak_bytes = report.peak_bytes;
+        std::optional<Verdict> decided =
+            run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
+        out.verdict = decided ? *decided : validate(test, out.dir);
     }
+    if (out.verdict.kind == Kind::rejected)
+        out.message = judge_message(out.dir);
+    if (out.verdict.kind != Kind::correct)
+        out.stderr_head = first_lines(read_file(out.dir + "/stderr", 4096), 5);
     if (setup.verbose)
         out.details = details(out, test);
     return out;
+}
+
+Verdict Judging::validate(const Test &test, const std::string &dir)
+{
+    std::vector<std::string> argv = setup.validator;
+    argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
+    argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
+    HostLimits limits;
+    HostEnd end = run_host(argv, dir, dir + "/answer", dir + "/validator.out", limits);
+    if (end.timed_out)
+        fault("the output validator " + setup.validator_name + " passed its time limit on " + test.input);
+    // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
+    return validator_verdict(end.status, end.signal,
+                             setup.default_validation ? "" : judge_message(dir),
+                             "the output validator " + setup.validator_name, test.input,
+                             first_line(dir + "/validator.out"));
 }
 
 Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
@@ -259,6 +265,7 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
     out.ran = true;
     out.dir = dir;
     out.cpu_ms = report.cpu_ms;
+    out.wall_ms = report.wall_ms;
     out.peak_bytes = report.peak_bytes;
     out.verdict = interactive_verdict(report, request.limits, v, program.name,
                                       "the output validator " + setup.validator_name, test.input);
@@ -273,15 +280,7 @@ std::string Judging::details(const Outcome &out, const Test &test) const
     std::string text = out.details;
     std::string err = read_file(out.dir + "/stderr", 1 << 20);
     if (!err.empty()) {
-        text += "    standard error (last lines):\n";
-        std::string tail = last_lines(err, 5);
-        for (size_t start = 0; start < tail.size();) {
-            size_t end = tail.find('\n', start);
-            if (end == std::string::npos)
-                end = tail.size();
-            text += "      " + visible(tail.substr(start, end - start), 200) + "\n";
-            start = end + 1;
-        }
+        text += "    standard error (last lines):\n" + indented(last_lines(err, 5), "      ", 200);
     }
     if (out.verdict.kind != Kind::rejected)
         return text;
