@@ -6,6 +6,7 @@
 #include "text.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,6 +62,35 @@ std::string first_difference(const std::string &answer, const std::string &expec
     };
     return "    first difference, line " + std::to_string(line) + ":\n      answer: " + line_of(a) +
            "\n      " + whose + ": " + line_of(e) + "\n";
+}
+
+// A run, and again while it is starved (verdict.h), at most three times: a run starved
+// every time is the judges' fault, a machine too busy for the time limit.
+RunReport run_fed(Box &box, const RunRequest &request, const Test &test, const Prepared &program)
+{
+    constexpr int most_runs = 3;
+    for (int runs = 1;; runs++) {
+        RunReport report = box.run(request);
+        if (!starved(report, request.limits))
+            return report;
+        if (runs == most_runs) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          ": the run of %s was starved %d times, the last waiting for a CPU %.2f s "
+                          "of its wall-clock limit of %.2f s: the machine is too busy (give fewer "
+                          "jobs, -j)",
+                          program.name.c_str(), most_runs, (double)report.wait_ms / 1000,
+                          request.limits.wall_seconds);
+            fault(test.name + text);
+        }
+        // The run again from the start of its input, into emptied files.
+        for (int fd : {request.answer_fd, request.stderr_fd})
+            if (fd >= 0 && ftruncate(fd, 0) != 0)
+                fault(std::string("cannot empty a run's file: ") + std::strerror(errno));
+        for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd})
+            if (fd >= 0)
+                lseek(fd, 0, SEEK_SET);
+    }
 }
 
 } // namespace
@@ -125,7 +155,7 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     if (p.interactive) {
         out = interactive(box, test, request, out.dir, program);
     } else {
-        report = box.run(request);
+        report = run_fed(box, request, test, program);
         out.cpu_ms = report.cpu_ms;
         out.peak_bytes = report.peak_bytes;
         out.verdict = run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);

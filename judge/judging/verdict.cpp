@@ -1,6 +1,7 @@
 #include "verdict.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 namespace judge {
@@ -33,7 +34,13 @@ Verdict run_verdict(const RunReport &r, const Limits &limits, const std::string 
                             "cannot start " + program + " in the sandbox (errno " +
                                 std::to_string(r.exec_errno) +
                                 "): is its interpreter outside the system directories?");
-    if (r.wall_exceeded || (double)r.cpu_ms > limits.cpu_seconds * 1000 || r.signal == SIGXCPU)
+    bool cpu_exceeded = (double)r.cpu_ms > limits.cpu_seconds * 1000 || r.signal == SIGXCPU;
+    if (r.wall_exceeded && !cpu_exceeded) {
+        char clock[64];
+        std::snprintf(clock, sizeof clock, " (wall clock %.2f s)", (double)r.wall_ms / 1000);
+        return make_verdict(Kind::time_limit, "TIME LIMIT EXCEEDED" + std::string(clock));
+    }
+    if (r.wall_exceeded || cpu_exceeded)
         return make_verdict(Kind::time_limit);
     if (r.output_exceeded || r.signal == SIGXFSZ)
         return make_verdict(Kind::output_limit);
@@ -51,6 +58,12 @@ Verdict run_verdict(const RunReport &r, const Limits &limits, const std::string 
     if (!answer_file.empty() && r.answer != Answer::regular)
         return make_verdict(Kind::no_answer, "NO ANSWER: no regular file " + answer_file);
     return make_verdict(Kind::validate);
+}
+
+bool starved(const RunReport &r, const Limits &limits)
+{
+    return r.ok && r.wall_exceeded && (double)r.cpu_ms <= limits.cpu_seconds * 1000 &&
+           r.signal != SIGXCPU && (double)r.wait_ms * 3 >= limits.wall_seconds * 1000;
 }
 
 Verdict validator_verdict(int status, int signal, const std::string &message,

@@ -33,6 +33,11 @@ Verdict make_verdict(Kind kind, std::string text = "");
 Verdict run_verdict(const RunReport &report, const Limits &limits, const std::string &answer_file,
                     const std::string &program);
 
+// Whether a run was starved rather than slow: the wall clock ended it within its CPU time
+// while it waited for a CPU at least a third of that wall-clock limit (a run that sleeps
+// waits for none). Such a run says nothing of the solution and is run again.
+bool starved(const RunReport &report, const Limits &limits);
+
 // The verdict of an output validator that exited with status (or died by signal), with the
 // first line of its judgemessage.txt, the rejection's reason ("": WRONG ANSWER); what names
 // the validator and on the test's input.

@@ -1,6 +1,6 @@
 #!/bin/sh
 # judge_test.sh BIN SECTION: one section of the scenarios of judge (options, faults, tools,
-# kit, validator, solutions, submissions, expectations, interrupt, cores), each scenario a call of
+# kit, validator, solutions, submissions, expectations, interrupt, clocks, cores), each scenario a call of
 # `expect`, on copies of the fixture packages.
 # shellcheck disable=SC2016 # solutions and validators are written in single quotes, to expand when they run
 set -u
@@ -253,6 +253,9 @@ expect 0 '^4 passed, 0 failed, 0 skipped$' "$sum"
 # Without .timelimit the accepted submissions set the limit, a whole second at least.
 mkdir "$work/untimed" && cp -R "$sum" "$work/untimed/" && rm "$work/untimed/sum/.timelimit"
 expect 0 '^judge: slowest accepted run [0-9.]+ s; time limit 1 s \(5 times, rounded up\); time limit exceeded submissions checked at 2 s$' untimed/sum
+# An accepted submission of 0.25 s of CPU time: 1.25 s, rounded up to 2 s.
+printf '#include <stdio.h>\n#include <time.h>\nint main(void)\n{\n    long a, b;\n    while (clock() < CLOCKS_PER_SEC / 4) {\n    }\n    if (scanf("%%ld %%ld", &a, &b) == 2)\n        printf("%%ld\\n", a + b);\n    return 0;\n}\n' > "$work/untimed/sum/submissions/accepted/burns.c"
+expect 0 '^judge: slowest accepted run 0\.2[5-9] s; time limit 2 s \(5 times, rounded up\); time limit exceeded submissions checked at 4 s$' untimed/sum
 # A language whose compiler is missing: that submission is skipped, the others judged.
 sed 's/^  compile: \[g++,/  compile: [no-such-compiler,/' "$bin/languages.yaml" > "$work/no-cpp.yaml"
 printf 'int main() {}\n' > "$sum/submissions/accepted/empty.cpp"
@@ -286,6 +289,40 @@ check test $? = 130
 check test -z "$(ls "$work/tmp")"
 check test -z "$(pgrep -a -f "$marker")"
 check test -z "$(find /sys/fs/cgroup -maxdepth 6 -name "judge.$job*" 2>/dev/null)"
+}
+
+# The clocks. A run that reaches the wall clock names it and its figure; a run starved of
+# its CPU by others (here: judge on one CPU beside eight processes that spin on it, each in
+# a session of its own as the sandbox is, and a solution that lowers its own priority, for
+# a scheduler that shares a CPU by sessions or by processes) is run again, and starved three
+# times it is the
+# judges' fault; one that sleeps under the same load is still TIME LIMIT EXCEEDED. An
+# interactive validator gets three times the time limit and 10 s more.
+clocks() {
+printf '#include <sys/resource.h>\n#include <stdio.h>\nint main(void)\n{\n    setpriority(PRIO_PROCESS, 0, 19);\n    for (volatile long i = 0;; i++) {\n    }\n}\n' > "$work/lowly.c"
+printf '#include <unistd.h>\nint main(void)\n{\n    sleep(30);\n    return 0;\n}\n' > "$work/sleeps.c"
+cpu=$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')
+hogs=''
+for _ in 1 2 3 4 5 6 7 8; do
+  taskset -c "$cpu" setsid sh -c "while :; do :; done; : $marker" &
+  hogs="$hogs $!"
+done
+printf '#!/bin/sh\nexec taskset -c %s "%s/judge" "$@"\n' "$cpu" "$bin" > "$work/judge-one-cpu"
+chmod +x "$work/judge-one-cpu"
+judge=$work/judge-one-cpu
+expect 2 '^judge: sample/1: the run of lowly\.c was starved 3 times, the last waiting for a CPU (0\.[5-9]|1\.[0-5])[0-9] s of its wall-clock limit of 1\.50 s: the machine is too busy \(give fewer jobs, -j\)$' "$sum" lowly.c -t 0.5 -j 1
+expect 1 '^sample/1 +TIME LIMIT EXCEEDED \(wall clock (1\.[5-9]|[2-9]\.)[0-9]+ s\) +0\.0[0-9] s' "$sum" sleeps.c -t 0.5 -j 1
+# shellcheck disable=SC2086 # the hogs' PIDs are words
+kill $hogs
+unset judge
+cp -R "$here/packages/guess" "$work/guess" && rm -r "$work/guess/output_validators/guess" &&
+  mkdir "$work/guess/output_validators/guess" &&
+  printf '#!/bin/sh\nexec sleep 60\n' > "$work/guess/output_validators/guess/run" &&
+  chmod +x "$work/guess/output_validators/guess/run"
+start=$(date +%s)
+expect 2 'output validator .*guess/output_validators/guess passed its wall-clock limit on .*sample/1\.in' "$work/guess" "$here/packages/guess/submissions/accepted/bisect.py" -t 0.5
+took=$(($(date +%s) - start))
+check [ "$took" -ge 11 ] && check [ "$took" -lt 40 ]
 }
 
 # The cores' lock directory, /tmp/judging-kit-cores, as another local user may have made it

@@ -37,7 +37,11 @@ const Row rows[] = {
     {"a program that cannot start is the judges'", [](RunReport &r) { r.exec_errno = 2; },
      Kind::judges_fault,
      "cannot start sol in the sandbox (errno 2): is its interpreter outside the system directories?"},
-    {"wall-clock time", [](RunReport &r) { r.wall_exceeded = true; r.signal = SIGKILL; },
+    {"wall-clock time, named with its figure",
+     [](RunReport &r) { r.wall_exceeded = true; r.wall_ms = 3004; r.signal = SIGKILL; },
+     Kind::time_limit, "TIME LIMIT EXCEEDED (wall clock 3.00 s)"},
+    {"wall-clock time after the CPU time passed its limit: the CPU's",
+     [](RunReport &r) { r.wall_exceeded = true; r.wall_ms = 3004; r.cpu_ms = 1200; },
      Kind::time_limit, "TIME LIMIT EXCEEDED"},
     {"CPU time above the limit, though it exited", [](RunReport &r) { r.cpu_ms = 1001; },
      Kind::time_limit, "TIME LIMIT EXCEEDED"},
@@ -69,6 +73,34 @@ TEST(RunVerdict, Precedence)
         EXPECT_EQ(v.kind, row.kind) << row.what;
         EXPECT_EQ(v.text, row.text) << row.what;
     }
+}
+
+// Starved: ended by the wall clock within its CPU time, having waited for a CPU a third of
+// the wall-clock limit or more.
+TEST(RunVerdict, Starved)
+{
+    Limits limits;
+    limits.cpu_seconds = 1;
+    limits.wall_seconds = 3;
+    struct Case {
+        const char *what;
+        void (*change)(RunReport &);
+        bool starved;
+    } cases[] = {
+        {"a clean run", nullptr, false},
+        {"waited a third", [](RunReport &r) { r.wall_exceeded = true; r.wait_ms = 1000; }, true},
+        {"waited less", [](RunReport &r) { r.wall_exceeded = true; r.wait_ms = 999; }, false},
+        {"slept (waited for none)", [](RunReport &r) { r.wall_exceeded = true; }, false},
+        {"waited, but its CPU time passed the limit",
+         [](RunReport &r) { r.wall_exceeded = true; r.wait_ms = 2000; r.cpu_ms = 1001; }, false},
+        {"waited, and SIGXCPU",
+         [](RunReport &r) { r.wall_exceeded = true; r.wait_ms = 2000; r.signal = SIGXCPU; }, false},
+        {"waited, ended within the wall clock", [](RunReport &r) { r.wait_ms = 2000; }, false},
+        {"a box that failed", [](RunReport &r) { r.ok = false; r.wall_exceeded = true; r.wait_ms = 2000; },
+         false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(starved(report(c.change), limits), c.starved) << c.what;
 }
 
 TEST(RunVerdict, StandardOutputNeedsNoFile)
