@@ -282,7 +282,7 @@ public:
 
 private:
     void build_validators(Pool &pool);
-    void take_validators();
+    void take_validators(Pool &pool);
     std::vector<Judged> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
     int judge_solutions(Pool &pool);
@@ -322,7 +322,8 @@ void Kit::build_validators(Pool &pool)
             }));
 }
 
-void Kit::take_validators()
+// The validators built, the judging is set up, its setup complete from here on.
+void Kit::take_validators(Pool &pool)
 {
     if (package.validation == "custom") {
         Prepared v = await(output_build, progress);
@@ -345,6 +346,7 @@ void Kit::take_validators()
         else
             input_validators.push_back(std::move(v));
     }
+    judging = std::make_unique<Judging>(setup, pool.size());
 }
 
 // Compiles the solutions; their runs, given to the pool later, refer to judged, which
@@ -411,7 +413,7 @@ int Kit::judge_solutions(Pool &pool)
 {
     double time_limit = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
     std::vector<Judged> &all = start(pool, options.solutions);
-    take_validators();
+    take_validators(pool);
     for (Judged &j : all)
         if (!j.program.skipped.empty())
             fault(j.program.skipped);
@@ -456,7 +458,6 @@ int Kit::judge_submissions(Pool &pool)
 {
     if (!is_dir(package.dir + "/submissions"))
         fault(package.dir + "/submissions: missing: no solution to judge");
-    setup.stdio = true;
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
     int skipped = 0;
@@ -473,7 +474,7 @@ int Kit::judge_submissions(Pool &pool)
         }
     }
     std::vector<Judged> &all = start(pool, paths);
-    take_validators();
+    take_validators(pool);
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)
         for (const Test &t : package.tests)
@@ -562,7 +563,7 @@ int Kit::main()
     chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
     setup.limits.output_bytes = package.output_mb << 20;
-    setup.stdio = options.stdio;
+    setup.stdio = options.stdio || options.solutions.empty(); // the submissions mode: --stdio
     setup.keep = options.keep;
     setup.verbose = options.verbose;
     setup.sandbox = !options.no_sandbox;
@@ -603,7 +604,6 @@ int Kit::main()
     int status;
     {
         Pool pool(workers);
-        judging = std::make_unique<Judging>(setup, workers);
         build_validators(pool);
         status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
     }

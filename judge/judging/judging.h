@@ -17,6 +17,7 @@
 
 namespace judge {
 
+// What every test of a judging shares, complete when the Judging is made (it keeps a copy).
 struct Setup {
     const Package *package = nullptr;
     Limits limits;                      // memory, output and processes; time per run
@@ -53,7 +54,7 @@ private:
                         const std::string &dir, const Prepared &program);
     std::string details(const Outcome &outcome, const Test &test) const;
 
-    const Setup &setup;
+    const Setup setup;
     struct Slot {
         const Prepared *program = nullptr;
         std::unique_ptr<Box> box;
