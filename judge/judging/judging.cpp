@@ -74,7 +74,7 @@ RunReport run_fed(Box &box, const RunRequest &request, const Test &test, const P
         if (!starved(report, request.limits))
             return report;
         if (runs == most_runs) {
-            char text[160];
+            char text[256];
             std::snprintf(text, sizeof text,
                           ": the run of %s was starved %d times, the last waiting for a CPU %.2f s "
                           "of its wall-clock limit of %.2f s: the machine is too busy (give fewer "
