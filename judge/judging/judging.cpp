@@ -6,7 +6,6 @@
 #include "text.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,25 +63,14 @@ std::string first_difference(const std::string &answer, const std::string &expec
            "\n      " + whose + ": " + line_of(e) + "\n";
 }
 
-// A run, and again while it is starved (verdict.h), at most three times: a run starved
-// every time is the judges' fault, a machine too busy for the time limit.
-RunReport run_fed(Box &box, const RunRequest &request, const Test &test, const Prepared &program)
+// A run, and again while it is starved (verdict.h), at most most_starved_runs times in
+// all; the last is the run's report.
+RunReport run_fed(Box &box, const RunRequest &request)
 {
-    constexpr int most_runs = 3;
     for (int runs = 1;; runs++) {
         RunReport report = box.run(request);
-        if (!starved(report, request.limits))
+        if (!starved(report, request.limits) || runs == most_starved_runs)
             return report;
-        if (runs == most_runs) {
-            char text[256];
-            std::snprintf(text, sizeof text,
-                          ": the run of %s was starved %d times, the last waiting for a CPU %.2f s "
-                          "of its wall-clock limit of %.2f s: the machine is too busy (give fewer "
-                          "jobs, -j)",
-                          program.name.c_str(), most_runs, (double)report.wait_ms / 1000,
-                          request.limits.wall_seconds);
-            fault(test.name + text);
-        }
         // The run again from the start of its input, into emptied files.
         for (int fd : {request.answer_fd, request.stderr_fd})
             if (fd >= 0 && ftruncate(fd, 0) != 0)
@@ -155,7 +143,7 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     if (p.interactive) {
         out = interactive(box, test, request, out.dir, program);
     } else {
-        report = run_fed(box, request, test, program);
+        report = run_fed(box, request);
         out.cpu_ms = report.cpu_ms;
         out.peak_bytes = report.peak_bytes;
         out.verdict = run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);

@@ -36,8 +36,13 @@ Verdict run_verdict(const RunReport &r, const Limits &limits, const std::string 
                                 "): is its interpreter outside the system directories?");
     bool cpu_exceeded = (double)r.cpu_ms > limits.cpu_seconds * 1000 || r.signal == SIGXCPU;
     if (r.wall_exceeded && !cpu_exceeded) {
-        char clock[64];
-        std::snprintf(clock, sizeof clock, " (wall clock %.2f s)", (double)r.wall_ms / 1000);
+        char clock[128];
+        if (starved(r, limits))
+            std::snprintf(clock, sizeof clock,
+                          " (wall clock %.2f s, starved: it waited %.2f s for a CPU, %d runs)",
+                          (double)r.wall_ms / 1000, (double)r.wait_ms / 1000, most_starved_runs);
+        else
+            std::snprintf(clock, sizeof clock, " (wall clock %.2f s)", (double)r.wall_ms / 1000);
         return make_verdict(Kind::time_limit, "TIME LIMIT EXCEEDED" + std::string(clock));
     }
     if (r.wall_exceeded || cpu_exceeded)

@@ -293,12 +293,12 @@ check test -z "$(find /sys/fs/cgroup -maxdepth 6 -name "judge.$job*" 2>/dev/null
 
 # The clocks. A run that reaches the wall clock names it and its figure; a run starved of
 # its CPU by another process (here: judge on one CPU beside a process that spins on it, and
-# a solution that gives itself, and its session's group of the scheduler, the lowest
-# priority) is run again, and starved three times it is the judges' fault; one that sleeps
-# beside the same process is still TIME LIMIT EXCEEDED. An interactive validator gets three
+# a solution that gives itself, and its session's group of the scheduler, a tenth of its
+# share) is run again, and starved three times its row says so; one that sleeps beside
+# the same process is TIME LIMIT EXCEEDED, not starved. An interactive validator gets three
 # times the time limit and 10 s more.
 clocks() {
-printf '#include <stdio.h>\n#include <sys/resource.h>\nint main(void)\n{\n    setpriority(PRIO_PROCESS, 0, 19);\n    FILE *group = fopen("/proc/self/autogroup", "w");\n    if (group) {\n        fputs("19", group);\n        fclose(group);\n    }\n    for (volatile long i = 0;; i++) {\n    }\n}\n' > "$work/lowly.c"
+printf '#include <stdio.h>\n#include <sys/resource.h>\nint main(void)\n{\n    setpriority(PRIO_PROCESS, 0, 10);\n    FILE *group = fopen("/proc/self/autogroup", "w");\n    if (group) {\n        fputs("10", group);\n        fclose(group);\n    }\n    for (volatile long i = 0;; i++) {\n    }\n}\n' > "$work/lowly.c"
 printf '#include <unistd.h>\nint main(void)\n{\n    sleep(30);\n    return 0;\n}\n' > "$work/sleeps.c"
 cpu=$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')
 taskset -c "$cpu" sh -c "while :; do :; done; : $marker" &
@@ -306,7 +306,7 @@ hog=$!
 printf '#!/bin/sh\nexec taskset -c %s "%s/judge" "$@"\n' "$cpu" "$bin" > "$work/judge-one-cpu"
 chmod +x "$work/judge-one-cpu"
 judge=$work/judge-one-cpu
-expect 2 '^judge: sample/1: the run of lowly\.c was starved 3 times, the last waiting for a CPU (0\.[5-9]|1\.[0-5])[0-9] s of its wall-clock limit of 1\.50 s: the machine is too busy \(give fewer jobs, -j\)$' "$sum" lowly.c -t 0.5 -j 1
+expect 1 '^sample/1 +TIME LIMIT EXCEEDED \(wall clock (1\.[5-9]|[2-9]\.)[0-9]+ s, starved: it waited (0\.[5-9]|1\.[0-9])[0-9] s for a CPU, 3 runs\)' "$sum" lowly.c -t 0.5 -j 1
 expect 1 '^sample/1 +TIME LIMIT EXCEEDED \(wall clock (1\.[5-9]|[2-9]\.)[0-9]+ s\) +0\.0[0-9] s' "$sum" sleeps.c -t 0.5 -j 1
 kill "$hog"
 unset judge

@@ -40,6 +40,9 @@ const Row rows[] = {
     {"wall-clock time, named with its figure",
      [](RunReport &r) { r.wall_exceeded = true; r.wall_ms = 3004; r.signal = SIGKILL; },
      Kind::time_limit, "TIME LIMIT EXCEEDED (wall clock 3.00 s)"},
+    {"wall-clock time, starved of a CPU",
+     [](RunReport &r) { r.wall_exceeded = true; r.wall_ms = 3004; r.wait_ms = 2500; },
+     Kind::time_limit, "TIME LIMIT EXCEEDED (wall clock 3.00 s, starved: it waited 2.50 s for a CPU, 3 runs)"},
     {"wall-clock time after the CPU time passed its limit: the CPU's",
      [](RunReport &r) { r.wall_exceeded = true; r.wall_ms = 3004; r.cpu_ms = 1200; },
      Kind::time_limit, "TIME LIMIT EXCEEDED"},
@@ -68,6 +71,7 @@ TEST(RunVerdict, Precedence)
 {
     Limits limits;
     limits.cpu_seconds = 1;
+    limits.wall_seconds = 3;
     for (const Row &row : rows) {
         Verdict v = run_verdict(report(row.change), limits, "p.out", "sol");
         EXPECT_EQ(v.kind, row.kind) << row.what;
