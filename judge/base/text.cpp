@@ -86,6 +86,11 @@ std::string read_file(const std::string &path, size_t max)
     return text;
 }
 
+void warn(const std::string &message)
+{
+    std::fprintf(stderr, "judge: warning: %s\n", visible(message).c_str());
+}
+
 std::string first_lines(std::string_view text, int n)
 {
     size_t end = 0;
@@ -106,6 +111,19 @@ std::string last_lines(std::string_view text, int n)
         if (text[start - 1] == '\n' && ++lines == n)
             break;
     return std::string(text.substr(start));
+}
+
+std::string indented(std::string_view text, const std::string &indent, size_t max)
+{
+    std::string out;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        out += indent + visible(text.substr(start, end - start), max) + "\n";
+        start = end + 1;
+    }
+    return out;
 }
 
 std::string errno_text(const std::string &what)
