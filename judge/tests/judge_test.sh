@@ -58,7 +58,7 @@ expect 0 '^right: CORRECT!' "$sum" right -t 1.5 -m 128
 solution serial 'echo start >> "'"$work"'/serial.log"; i=0
 while [ $i -lt 20000 ]; do i=$((i + 1)); done
 echo end >> "'"$work"'/serial.log"; read a b < sum.in; echo $((a + b)) > sum.out'
-for order in "-j 1 -t 5" "-t 5 -j 1" "-j 1 -m 128" "-j 1 --languages $bin/languages.yaml"; do
+for order in "-j 1 -t 5" "-t 5 -j 1" "-t 5 -j 1 -m 128" "-t 5 -j 1 --languages $bin/languages.yaml"; do
   rm -f "$work/serial.log"
   # shellcheck disable=SC2086 # the options are words
   expect 0 '^serial: CORRECT!' "$sum" serial --no-sandbox $order
