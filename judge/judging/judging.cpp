@@ -162,38 +162,23 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     }
     Box &box = box_for(worker, program);
     RunReport report;
-    if (p.interactive) {
+    if (p.interactive)
         out = interactive(box, test, request, out.dir, program);
-    } else {
+    else
         report = run_fed(box, request);
-        out.cpu_ms = report.cpu_ms;
-        out.wall_ms = report.wall_ms;
-        out.peak_bytes = report.peak_bytes;
-        out.verdict = run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
-    }
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
         if (fd >= 0)
             close(fd);
     if (!report.ok && !p.interactive)
         slots[(size_t)worker].box.reset(); // the sandbox died: the next run starts a new one
-    if (out.verdict.kind == Kind::judges_fault)
-        fault(out.verdict.text);
 
-    if (out.verdict.kind == Kind::validate) {
-        std::vector<std::string> argv = setup.validator;
-        argv.insert(argv.end(), {test.input, test.answer, out.dir + "/feedback/"});
-        argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
-        HostLimits limits;
-        HostEnd end = run_host(argv, out.dir, out.dir + "/answer", out.dir + "/validator.out", limits);
-        if (end.timed_out)
-            fault("the output validator " + setup.validator_name + " passed its time limit on " + test.input);
-        // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
-        out.verdict = validator_verdict(end.status, end.signal,
-                                        setup.default_validation ? "" : judge_message(out.dir),
-                                        "the output validator " + setup.validator_name, test.input);
-        if (out.verdict.kind == Kind::judges_fault)
-            fault(out.verdict.text + ": " +
-                  first_line(out.dir + "/validator.out"));
+    if (!p.interactive) {
+        out.cpu_ms = report.cpu_ms;
+        out.wall_ms = report.wall_ms;
+        out.peak_bytes = report.peak_bytes;
+        std::optional<Verdict> decided =
+            run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
+        out.verdict = decided ? *decided : validate(test, out.dir);
     }
     if (out.verdict.kind == Kind::rejected)
         out.message = judge_message(out.dir);
@@ -202,6 +187,22 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     if (setup.verbose)
         out.details = details(out, test);
     return out;
+}
+
+Verdict Judging::validate(const Test &test, const std::string &dir)
+{
+    std::vector<std::string> argv = setup.validator;
+    argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
+    argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
+    HostLimits limits;
+    HostEnd end = run_host(argv, dir, dir + "/answer", dir + "/validator.out", limits);
+    if (end.timed_out)
+        fault("the output validator " + setup.validator_name + " passed its time limit on " + test.input);
+    // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
+    return validator_verdict(end.status, end.signal,
+                             setup.default_validation ? "" : judge_message(dir),
+                             "the output validator " + setup.validator_name, test.input,
+                             first_line(dir + "/validator.out"));
 }
 
 Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
