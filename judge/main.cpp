@@ -4,6 +4,7 @@
 #include "fault.h"
 #include "cores.h"
 #include "expected.h"
+#include "validation_data.h"
 #include "files.h"
 #include "host.h"
 #include "judging.h"
@@ -541,6 +542,7 @@ int Kit::judge_submissions(Pool &pool)
             }));
     for (auto &c : checks)
         await(c, progress);
+    check_validation_data(*judging, package, input_validators);
 
     // Without a time limit, the submissions that bound it from below set it: their slowest
     // run times the multiplier, rounded up. Those that must exceed it run at the limit times
