@@ -2,7 +2,9 @@
 // solutions compiled, tests given to the pool, rows printed.
 #include "kit.h"
 
+#include "constants.h"
 #include "cores.h"
+#include "expectations.h"
 #include "fault.h"
 #include "files.h"
 #include "installed.h"
@@ -45,14 +47,19 @@ Kit::~Kit()
 void Kit::build_validators(Pool &pool)
 {
     cache = cache_dir(setup.scratch);
+    // 2025-09: the package's constants replaced in the validators' sources.
+    auto substituted = [this](Program v) {
+        v.path = with_constants(v.path, package.constants, setup.scratch);
+        return v;
+    };
     if (package.validation == "custom")
-        output_build = pool.run<Prepared>([this](int w) {
-            return prepare_validator(package.output_validators[0], package, cache,
-                                     "output validator", build, setup.cpus[(size_t)w]);
+        output_build = pool.run<Prepared>([this, v = substituted(package.output_validators[0])](int w) {
+            return prepare_validator(v, package, cache, "output validator", build,
+                                     setup.cpus[(size_t)w]);
         });
     if (options.solutions.empty())
         for (const Program &v : package.input_validators)
-            input_builds.push_back(pool.run<Prepared>([this, v](int w) {
+            input_builds.push_back(pool.run<Prepared>([this, v = substituted(v)](int w) {
                 return prepare_validator(v, package, cache, "input validator", build,
                                          setup.cpus[(size_t)w]);
             }));
@@ -117,7 +124,7 @@ void Kit::run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop
         std::shared_ptr<std::atomic<int>> failed_at = j.failed_at;
         j.tests.push_back(pool.run<Outcome>([this, program, t, time_limit, stop, failed_at](int w) {
             Outcome out;
-            if (!(interrupted || (stop && (int)t > failed_at->load()))) {
+            if (!(interrupted || !selected[t] || (stop && (int)t > failed_at->load()))) {
                 out = judging->run_test(w, *program, package.tests[t], time_limit);
                 if (stop && out.verdict.kind != Kind::correct) {
                     int seen = failed_at->load();
@@ -176,6 +183,10 @@ int Kit::main()
     chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
     setup.limits.output_bytes = package.output_mb << 20;
+    for (const Test &t : package.tests)
+        selected.push_back(options.test.empty() || glob_matches(options.test, t.name));
+    if (std::find(selected.begin(), selected.end(), true) == selected.end())
+        fault("--test " + options.test + ": no test of " + package.dir + " matches");
     results.problem = package.dir;
     results.memory_mb = setup.limits.memory_bytes >> 20;
     results.output_mb = package.output_mb;
@@ -189,7 +200,10 @@ int Kit::main()
     build.sandbox = setup.sandbox;
     build.masks = setup.masks;
     build.languages = &languages;
-    build.include_root = is_dir(package.dir + "/include") ? package.dir + "/include" : "";
+    build.include_root = is_dir(package.dir + "/include")
+                             ? with_constants(package.dir + "/include", package.constants, setup.scratch)
+                             : "";
+    build.include_default = package.words->version == Version::current;
     build.memory_mb = setup.limits.memory_bytes >> 20;
     build.sources_only = options.solutions.empty();
     if (isatty(1)) {

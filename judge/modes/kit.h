@@ -49,7 +49,7 @@ private:
     void take_validators(Pool &pool);
     std::vector<SolutionResults> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop);
-    std::vector<Outcome> remeasured(Pool &pool, SolutionResults &j, const Program &submission);
+    const std::vector<Outcome> &remeasured(Pool &pool, SolutionResults &j, const Program &submission);
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
     void print_row(const Test &test, const Outcome &out);
@@ -69,6 +69,7 @@ private:
     std::vector<std::future<Prepared>> input_builds;
     std::vector<Prepared> input_validators;
     std::vector<SolutionResults> judged;
+    std::vector<bool> selected;  // the tests that --test names, or every one
     Results results;
 };
 

@@ -15,7 +15,7 @@ namespace {
 const char usage_text[] =
     "usage: judge PROBLEM [SOLUTION...] [-t SECONDS] [-m MEGABYTES] [-j JOBS] [--stdio] [--keep]\n"
     "             [-v] [--no-sandbox] [--languages FILE] [--json FILE] [--html FILE]\n"
-    "             [--write-timelimit]\n"
+    "             [--write-timelimit] [--test GLOB]\n"
     "\n"
     "Judges each SOLUTION on every test of PROBLEM (data/sample, then data/secret, with their\n"
     "test groups, in name order) and prints one row per test (verdict, CPU time, peak memory)\n"
@@ -47,6 +47,8 @@ const char usage_text[] =
     "  --html FILE      write the results as one HTML page to FILE\n"
     "  --write-timelimit  with no SOLUTION, write the time limit judge set into the package's\n"
     "                   .timelimit\n"
+    "  --test GLOB      run only the tests whose names, or groups, GLOB matches (secret/big,\n"
+    "                   'sample/*', 'secret/{1,2}-*')\n"
     "  --help           print this text\n"
     "\n"
     "Verdicts: CORRECT!, a rejection's reason, TIME LIMIT EXCEEDED, MEMORY LIMIT EXCEEDED,\n"
@@ -72,7 +74,7 @@ Options read_options(int argc, char **argv)
             std::exit(0);
         }
         if (arg == "-t" || arg == "-m" || arg == "-j" || arg == "--languages" || arg == "--json" ||
-            arg == "--html") {
+            arg == "--html" || arg == "--test") {
             if (i + 1 >= argc)
                 usage_error(arg + " needs a value");
             std::string value = argv[++i];
@@ -91,6 +93,8 @@ Options read_options(int argc, char **argv)
                 o.json = value;
             if (arg == "--html")
                 o.html = value;
+            if (arg == "--test")
+                o.test = value;
         } else if (arg == "--stdio") {
             o.stdio = true;
         } else if (arg == "--keep") {

@@ -13,7 +13,7 @@ struct Options {
     long long memory_mb = 0;
     int jobs = 0;
     bool stdio = false, keep = false, verbose = false, no_sandbox = false, write_timelimit = false;
-    std::string languages, json, html;
+    std::string languages, json, html, test;
 };
 
 // Reads the command line: --help prints the usage and exits 0; no PROBLEM prints it and

@@ -33,7 +33,8 @@ int Kit::judge_solutions(Pool &pool)
                         indented(first_lines(j.program.log, 10), "    ").c_str());
         for (size_t t = 0; t < j.tests.size(); t++) {
             j.results.push_back(await(j.tests[t], progress));
-            print_row(package.tests[t], j.results.back());
+            if (j.results.back().ran)
+                print_row(package.tests[t], j.results.back());
         }
         Held held = hold(package, Program{}, !j.program.compile_error, j.results);
         results.solutions.push_back(solution_result(j.program.name, "", j.program, package, j.results,

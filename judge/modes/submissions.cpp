@@ -2,6 +2,7 @@
 // expects of it.
 #include "kit.h"
 
+#include "constants.h"
 #include "expected.h"
 #include "fault.h"
 #include "files.h"
@@ -16,13 +17,14 @@
 namespace judge {
 
 // The outcomes of a submission that sets the time limit, its slowest run measured again
-// twice, alone, and the least of the three times kept, until its slowest is a time so
+// twice, alone, and the least of the three times kept (as its outcome's time), until its slowest is a time so
 // measured: what disturbs a run (others sharing the cores' caches and the memory's
 // bandwidth, a cold start, a JVM's compiler threads) only adds to its time, and a limit
 // rounded up from the slowest run moved by a whole second from one judging to the next.
-std::vector<Outcome> Kit::remeasured(Pool &pool, SolutionResults &j, const Program &submission)
+const std::vector<Outcome> &Kit::remeasured(Pool &pool, SolutionResults &j, const Program &submission)
 {
-    std::vector<Outcome> outs = collect(j, progress);
+    std::vector<Outcome> &outs = j.results;
+    collect(j, progress);
     std::vector<bool> again(outs.size(), false);
     for (;;) {
         long long slowest = slowest_bounding(package, submission, outs);
@@ -63,7 +65,7 @@ int Kit::judge_submissions(Pool &pool)
             std::fprintf(stderr, "judge: %s/submissions/%s: %s, skipped\n",
                          visible(package.dir).c_str(), visible(s.kind).c_str(), role.ignored.c_str());
         } else {
-            paths.push_back(s.path);
+            paths.push_back(with_constants(s.path, package.constants, setup.scratch));
             programs.push_back(&s);
             roles.push_back(role);
         }
@@ -72,10 +74,11 @@ int Kit::judge_submissions(Pool &pool)
     take_validators(pool);
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)
-        for (const Test &t : package.tests)
-            checks.push_back(pool.run<void>([this, &v, &t](int) {
-                judging->check_input(v, v.name, t);
-            }));
+        for (size_t t = 0; t < package.tests.size(); t++)
+            if (selected[t])
+                checks.push_back(pool.run<void>([this, &v, t](int) {
+                    judging->check_input(v, v.name, package.tests[t]);
+                }));
     for (auto &c : checks)
         await(c, progress);
     check_validation_data(*judging, package, input_validators);
@@ -98,7 +101,7 @@ int Kit::judge_submissions(Pool &pool)
                 run_tests(pool, all[i], 60, stop);
         for (size_t i = 0; i < all.size(); i++)
             if (roles[i].lower) {
-                std::vector<Outcome> outs = remeasured(pool, all[i], *programs[i]);
+                const std::vector<Outcome> &outs = remeasured(pool, all[i], *programs[i]);
                 long long slowest = slowest_bounding(package, *programs[i], outs);
                 for (size_t t = 0; t < outs.size() && slowest >= limit.slowest_ms; t++)
                     if (outs[t].ran && outs[t].cpu_ms == slowest) {
