@@ -3,15 +3,18 @@
 // solution, judges the package's own submissions and checks each gets its directory's verdict.
 #include "fault.h"
 #include "cores.h"
+#include "expected.h"
 #include "files.h"
 #include "host.h"
 #include "judging.h"
 #include "languages.h"
+#include "own_limits.h"
 #include "package.h"
 #include "paths.h"
 #include "pool.h"
 #include "programs.h"
 #include "text.h"
+#include "tree.h"
 
 #include <atomic>
 #include <cerrno>
@@ -102,7 +105,8 @@ Options read_options(int argc, char **argv)
             long long jobs = 0;
             if (arg == "-j" && (!parse_megabytes(value, jobs) || jobs > 1024))
                 usage_error("-j '" + value + "': the number of jobs must be a whole number from 1 to 1024");
-            o.jobs = (int)jobs;
+            if (arg == "-j")
+                o.jobs = (int)jobs;
             if (arg == "--languages")
                 o.languages = value;
         } else if (arg == "--stdio") {
@@ -279,12 +283,13 @@ public:
 
 private:
     void build_validators(Pool &pool);
-    void take_validators();
+    void take_validators(Pool &pool);
     std::vector<Judged> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
     void print_row(const Test &test, const Outcome &out);
+    std::string score_text(const Result &result) const;
 
     const Options &options;
     Package package;
@@ -319,7 +324,8 @@ void Kit::build_validators(Pool &pool)
             }));
 }
 
-void Kit::take_validators()
+// The validators built, the judging is set up, its setup complete from here on.
+void Kit::take_validators(Pool &pool)
 {
     if (package.validation == "custom") {
         Prepared v = await(output_build, progress);
@@ -342,6 +348,7 @@ void Kit::take_validators()
         else
             input_validators.push_back(std::move(v));
     }
+    judging = std::make_unique<Judging>(setup, pool.size());
 }
 
 // Compiles the solutions; their runs, given to the pool later, refer to judged, which
@@ -403,12 +410,22 @@ void Kit::print_row(const Test &test, const Outcome &out)
     std::fflush(stdout);
 }
 
+// A scoring problem's summary gives the score.
+std::string Kit::score_text(const Result &result) const
+{
+    if (!package.scoring)
+        return "";
+    char text[64];
+    std::snprintf(text, sizeof text, ", score %g", result.score);
+    return text;
+}
+
 // Judges the solutions named on the command line: every row, then a summary each.
 int Kit::judge_solutions(Pool &pool)
 {
     double time_limit = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
     std::vector<Judged> &all = start(pool, options.solutions);
-    take_validators();
+    take_validators(pool);
     for (Judged &j : all)
         if (!j.program.skipped.empty())
             fault(j.program.skipped);
@@ -416,11 +433,8 @@ int Kit::judge_solutions(Pool &pool)
         run_tests(pool, j, time_limit, false);
     int failures = 0;
     for (Judged &j : all) {
-        Verdict overall = make_verdict(Kind::correct);
-        long long largest = 0;
         std::string name = visible(j.program.name);
         if (j.program.compile_error) {
-            overall = make_verdict(Kind::compile_error);
             std::printf("%s: COMPILE ERROR\n", name.c_str());
             std::string log = first_lines(j.program.log, 10);
             for (size_t start = 0; start < log.size();) {
@@ -432,17 +446,16 @@ int Kit::judge_solutions(Pool &pool)
             }
         }
         for (size_t t = 0; t < j.tests.size(); t++) {
-            Outcome out = await(j.tests[t], progress);
-            print_row(package.tests[t], out);
-            largest = std::max(largest, out.cpu_ms);
-            if (overall.kind == Kind::correct)
-                overall = out.verdict;
+            j.results.push_back(await(j.tests[t], progress));
+            print_row(package.tests[t], j.results.back());
         }
-        const char *colour = overall.kind == Kind::correct ? colours.green : colours.red;
-        std::printf("%s: %s%s%s (largest time %s s)\n", name.c_str(), colour, overall.text.c_str(),
-                    colours.plain, seconds(largest).c_str());
+        Result whole = hold(package, Program{}, !j.program.compile_error, j.results).whole;
+        const char *colour = whole.verdict.kind == Kind::correct ? colours.green : colours.red;
+        std::printf("%s: %s%s%s (largest time %s s%s)\n", name.c_str(), colour,
+                    whole.verdict.text.c_str(), colours.plain, seconds(whole.cpu_ms).c_str(),
+                    score_text(whole).c_str());
         std::fflush(stdout);
-        failures += overall.kind != Kind::correct;
+        failures += whole.verdict.kind != Kind::correct;
     }
     return failures ? 1 : 0;
 }
@@ -453,24 +466,26 @@ int Kit::judge_submissions(Pool &pool)
 {
     if (!is_dir(package.dir + "/submissions"))
         fault(package.dir + "/submissions: missing: no solution to judge");
-    setup.stdio = true;
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
+    std::vector<Role> roles;
     int skipped = 0;
     for (const Program &s : package.submissions) {
-        if (s.kind == "partially_accepted") {
-            std::printf("%s/%s: skipped: scoring is not judged\n", s.kind.c_str(), visible(s.name).c_str());
+        Role role = role_of(package, s);
+        if (!role.skipped.empty()) {
+            std::printf("%s/%s: skipped: %s\n", s.kind.c_str(), visible(s.name).c_str(), role.skipped.c_str());
             skipped++;
-        } else if (expected_text(s.kind).empty()) {
-            std::fprintf(stderr, "judge: %s/submissions/%s: not a verdict directory, skipped\n",
-                         visible(package.dir).c_str(), visible(s.kind).c_str());
+        } else if (!role.ignored.empty()) {
+            std::fprintf(stderr, "judge: %s/submissions/%s: %s, skipped\n",
+                         visible(package.dir).c_str(), visible(s.kind).c_str(), role.ignored.c_str());
         } else {
             paths.push_back(s.path);
             programs.push_back(&s);
+            roles.push_back(role);
         }
     }
     std::vector<Judged> &all = start(pool, paths);
-    take_validators();
+    take_validators(pool);
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)
         for (const Test &t : package.tests)
@@ -480,33 +495,43 @@ int Kit::judge_submissions(Pool &pool)
     for (auto &c : checks)
         await(c, progress);
 
-    // Without .timelimit, the accepted submissions set the limit: their slowest run times
-    // time_multiplier, rounded up to a whole second; time limit exceeded submissions must
-    // then pass it times time_safety_margin.
+    // Without a time limit, the submissions that bound it from below set it: their slowest
+    // run times the multiplier, rounded up; those that must exceed it are then run at that
+    // limit times the margin.
     double time_limit = options.time_limit ? options.time_limit : package.time_limit;
-    double tle_limit = time_limit;
+    bool stop = !judged_in_full(package);
     bool inferred = time_limit == 0;
+    double tle_limit = inferred || stop ? time_limit : time_limit * package.time_safety_margin;
     if (inferred) {
         long long slowest = 0;
         for (size_t i = 0; i < all.size(); i++)
-            if (programs[i]->kind == "accepted")
-                run_tests(pool, all[i], 60, true);
+            if (roles[i].lower)
+                run_tests(pool, all[i], 60, stop);
         for (size_t i = 0; i < all.size(); i++)
-            for (const Outcome &out : collect(all[i], progress))
-                slowest = std::max(slowest, out.cpu_ms);
-        time_limit = std::max(1.0, std::ceil((double)slowest / 1000 * package.time_multiplier));
+            if (roles[i].lower)
+                slowest = std::max(slowest, slowest_bounding(package, *programs[i], collect(all[i], progress)));
+        time_limit = inferred_time_limit(package, slowest);
         tle_limit = time_limit * package.time_safety_margin;
-        std::printf("judge: slowest accepted run %s s; time limit %g s (%g times, rounded up);"
-                    " time limit exceeded submissions checked at %g s\n",
-                    seconds(slowest).c_str(), time_limit, package.time_multiplier, tle_limit);
+        for (size_t i = 0; i < all.size(); i++)
+            if (roles[i].lower)
+                hold_to_limit(all[i].results, time_limit);
+        if (stop)
+            std::printf("judge: slowest accepted run %s s; time limit %g s (%g times, rounded up);"
+                        " time limit exceeded submissions checked at %g s\n",
+                        seconds(slowest).c_str(), time_limit, package.time_multiplier, tle_limit);
+        else
+            std::printf("judge: slowest run of the submissions that set the time limit %s s; time"
+                        " limit %g s (%g times, rounded up to a multiple of %g s); submissions that"
+                        " must exceed it checked at %g s\n",
+                        seconds(slowest).c_str(), time_limit, package.time_multiplier,
+                        package.time_resolution, tle_limit);
     }
-    // The time limit exceeded submissions first, whose runs take longest: the rest fill the
-    // workers beside them. Their lines still come out in the directories' order.
+    // The submissions that must exceed the limit first, whose runs take longest: the rest
+    // fill the workers beside them. Their lines still come out in the directories' order.
     for (bool slow : {true, false})
         for (size_t i = 0; i < all.size(); i++)
-            if ((programs[i]->kind == "time_limit_exceeded") == slow &&
-                (!inferred || programs[i]->kind != "accepted"))
-                run_tests(pool, all[i], slow ? tle_limit : time_limit, true);
+            if (roles[i].upper == slow && !(inferred && roles[i].lower))
+                run_tests(pool, all[i], slow ? tle_limit : time_limit, stop);
 
     int passed = 0, failed = 0;
     for (size_t i = 0; i < all.size(); i++) {
@@ -518,18 +543,14 @@ int Kit::judge_submissions(Pool &pool)
             skipped++;
             continue;
         }
-        Verdict overall = make_verdict(j.program.compile_error ? Kind::compile_error : Kind::correct);
-        long long largest = 0;
-        for (const Outcome &out : collect(j, progress)) {
-            largest = std::max(largest, out.cpu_ms);
-            if (out.ran && overall.kind == Kind::correct)
-                overall = out.verdict;
-        }
-        bool ok = as_expected(s.kind, overall);
-        (ok ? passed : failed)++;
-        std::printf("%s: %s (largest time %s s): %s%s%s\n", name.c_str(), overall.text.c_str(),
-                    seconds(largest).c_str(), ok ? colours.green : colours.red,
-                    ok ? "as expected" : ("FAILED: expected " + expected_text(s.kind)).c_str(),
+        Held held = hold(package, s, !j.program.compile_error, collect(j, progress));
+        (held.ok ? passed : failed)++;
+        std::printf("%s: %s (largest time %s s%s): %s%s%s\n", name.c_str(),
+                    held.whole.verdict.text.c_str(), seconds(held.whole.cpu_ms).c_str(),
+                    score_text(held.whole).c_str(), held.ok ? colours.green : colours.red,
+                    held.ok ? "as expected"
+                    : stop  ? ("FAILED: expected " + held.expected).c_str()
+                            : ("FAILED: " + visible(held.expected)).c_str(),
                     colours.plain);
         std::fflush(stdout);
     }
@@ -545,22 +566,27 @@ int Kit::main()
     if (std::string why = options.no_sandbox ? "" : Box::unavailable(); !why.empty())
         fault(why);
 
+    setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
+    int workers = options.jobs ? options.jobs
+                               : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
+    // Before judge's first thread (the watcher of Ctrl-C) and anything built or judged.
+    raise_own_limits(workers, setup.limits.memory_bytes);
+    watch_signals();
+
     const char *tmp = std::getenv("TMPDIR");
     setup.scratch = make_temp_dir(std::string(tmp && *tmp ? tmp : "/tmp") + "/judge");
     // The sandbox's user (as root: nobody) binds a solution's directory from below it; the
     // tests' directories stay the judges' own.
     chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
-    setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
     setup.limits.output_bytes = package.output_mb << 20;
-    setup.stdio = options.stdio;
+    setup.stdio = options.stdio || options.solutions.empty(); // the submissions mode: --stdio
     setup.keep = options.keep;
     setup.verbose = options.verbose;
     setup.sandbox = !options.no_sandbox;
     setup.masks = masks_of(package, bin);
-    int workers = options.jobs ? options.jobs
-                               : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
-    setup.cpus = claim_cores(workers);
+    std::string unclaimed;
+    setup.cpus = claim_cores(workers, unclaimed);
     build.sandbox = setup.sandbox;
     build.masks = setup.masks;
     build.languages = &languages;
@@ -589,11 +615,12 @@ int Kit::main()
             std::fprintf(stderr, "judge: no cgroups (%s): a run is held to one process, its memory to its address space\n",
                          a.why_none.c_str());
     }
+    if (options.verbose && !unclaimed.empty())
+        std::printf("judge: cores: %s\n", visible(unclaimed).c_str());
     std::fflush(stdout);
     int status;
     {
         Pool pool(workers);
-        judging = std::make_unique<Judging>(setup, workers);
         build_validators(pool);
         status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
     }
@@ -605,7 +632,6 @@ int Kit::main()
 int main(int argc, char **argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    watch_signals();
     int status = 2;
     try {
         Options options = read_options(argc, argv);

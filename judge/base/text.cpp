@@ -1,7 +1,9 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace judge {
 
@@ -84,6 +86,11 @@ std::string read_file(const std::string &path, size_t max)
     return text;
 }
 
+void warn(const std::string &message)
+{
+    std::fprintf(stderr, "judge: warning: %s\n", visible(message).c_str());
+}
+
 std::string first_lines(std::string_view text, int n)
 {
     size_t end = 0;
@@ -104,6 +111,11 @@ std::string last_lines(std::string_view text, int n)
         if (text[start - 1] == '\n' && ++lines == n)
             break;
     return std::string(text.substr(start));
+}
+
+std::string errno_text(const std::string &what)
+{
+    return what + ": " + std::strerror(errno);
 }
 
 } // namespace judge

@@ -17,6 +17,7 @@
 
 namespace judge {
 
+// What every test of a judging shares, complete when the Judging is made (it keeps a copy).
 struct Setup {
     const Package *package = nullptr;
     Limits limits;                      // memory, output and processes; time per run
@@ -32,6 +33,7 @@ struct Setup {
 struct Outcome {
     Verdict verdict;
     long long cpu_ms = 0, peak_bytes = 0;
+    double score = 0;      // scoring problems: the case's score when accepted
     std::string dir;       // the test's scratch directory
     std::string details;   // what -v shows below the row
     bool ran = false;      // false: not run (an earlier test decided the verdict)
@@ -53,7 +55,7 @@ private:
                         const std::string &dir, const Prepared &program);
     std::string details(const Outcome &outcome, const Test &test) const;
 
-    const Setup &setup;
+    const Setup setup;
     struct Slot {
         const Prepared *program = nullptr;
         std::unique_ptr<Box> box;

@@ -8,6 +8,8 @@
 #include "cgroup.h"
 #include "clock.h"
 #include "paths.h"
+#include "text.h"
+#include "tree.h"
 
 #include <atomic>
 #include <cerrno>
@@ -18,9 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
@@ -35,11 +35,6 @@ namespace judge {
 namespace {
 
 constexpr uid_t nobody = 65534;
-
-std::string errno_text(const std::string &what)
-{
-    return what + ": " + std::strerror(errno);
-}
 
 // --- The boxes alive, for stop_all_boxes -------------------------------------------------
 
@@ -118,31 +113,28 @@ struct Staged {
 
 constexpr int first_staged_fd = 6;  // the box is 5
 
-bool stage(const std::string &root, const std::string &relative, Staged &staged)
+bool stage(const std::string &root, Staged &staged)
 {
-    DIR *d = opendir((root + relative).c_str());
-    if (!d)
+    int dir = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return false;
     bool ok = true;
-    while (dirent *e = readdir(d)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        std::string name = relative + "/" + e->d_name;
-        struct stat st;
-        if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode)) {
+    walk_tree(dir, [&](const TreeEntry &e) {
+        std::string name = "/" + e.path;
+        if (S_ISDIR(e.st.st_mode)) {
             staged.dirs.push_back(name);
-            ok = ok && stage(root, name, staged);
-        } else if (S_ISREG(st.st_mode)) {
-            int fd = openat(dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            return true;
+        }
+        if (S_ISREG(e.st.st_mode)) {
+            int fd = openat(e.at, e.name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             ok = ok && fd >= 0 && staged.files.size() < most_program_files;
             if (fd >= 0)
                 staged.files.emplace_back(name, fd);
-            staged.executable.push_back((st.st_mode & 0111) != 0);
+            staged.executable.push_back((e.st.st_mode & 0111) != 0);
         }
-    }
-    closedir(d);
+        return false;
+    });
+    close(dir);
     return ok;
 }
 
@@ -309,7 +301,7 @@ bool launch(Instance &s, std::string &error)
     const BoxConfig &c = s.config;
     bool sandbox = c.sandbox;
     Staged staged;
-    if (sandbox && !c.program_dir.empty() && !stage(c.program_dir, "", staged)) {
+    if (sandbox && !c.program_dir.empty() && !stage(c.program_dir, staged)) {
         error = errno_text("cannot read the program's files in " + c.program_dir);
         for (auto &f : staged.files)
             close(f.second);
@@ -545,9 +537,7 @@ Box::~Box()
     end_box(*state);
     cgroup::remove(state->cgroup);
     if (!state->run_dir.empty())
-        nftw(state->run_dir.c_str(),
-             [](const char *path, const struct stat *, int, struct FTW *) { return remove(path); },
-             16, FTW_DEPTH | FTW_PHYS);
+        remove_tree(state->run_dir);
 }
 
 RunReport Box::run(const RunRequest &request)
@@ -714,12 +704,9 @@ RunReport Box::run(const RunRequest &request)
         return report;
     }
     report.ok = true;
-    report.exit_status = ended.exit_status;
-    report.signal = ended.signal;
-    report.wall_exceeded = ended.wall_exceeded;
-    report.process_refused = ended.process_refused;
-    report.exec_errno = ended.exec_errno;
-    report.answer = reported ? (Answer)ended.answer : Answer::missing;
+    static_cast<RunEnd &>(report) = ended;
+    if (!reported)
+        report.answer = Answer::missing;
     report.answer_bytes = out.kept;
     if (answer_fd >= 0) {
         report.answer_bytes = request.answer_fd >= 0
