@@ -4,6 +4,7 @@
 #include "files.h"
 #include "host.h"
 #include "text.h"
+#include "tree.h"
 
 #include <cerrno>
 #include <cstring>
@@ -92,14 +93,35 @@ Box &Judging::box_for(int worker, const Prepared &program)
     return *slot.box;
 }
 
+// With --keep, a directory of the test's own; else its worker's, used again test after test:
+// its files truncated as they are opened again and its feedback directory emptied, so that
+// a test makes no files of judge's anew (every one costs the file system an inode).
+std::string Judging::test_dir(int worker)
+{
+    Slot &slot = slots[(size_t)worker];
+    std::string dir = setup.keep ? setup.scratch + "/test." + std::to_string(++count)
+                                 : setup.scratch + "/worker." + std::to_string(worker + 1);
+    if (setup.keep || !slot.dir_made) {
+        if (mkdir(dir.c_str(), 0700) != 0 || mkdir((dir + "/feedback").c_str(), 0700) != 0)
+            fault("cannot make " + dir + ": " + std::strerror(errno));
+        slot.dir_made = true;
+        return dir;
+    }
+    int feedback = open((dir + "/feedback").c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    bool emptied = feedback >= 0 && empty_tree(feedback);
+    if (feedback >= 0)
+        close(feedback);
+    if (!emptied)
+        fault("cannot empty " + dir + "/feedback: " + std::strerror(errno));
+    return dir;
+}
+
 Outcome Judging::run_test(int worker, const Prepared &program, const Test &test, double time_limit)
 {
     const Package &p = *setup.package;
     Outcome out;
     out.ran = true;
-    out.dir = setup.scratch + "/test." + std::to_string(++count);
-    if (mkdir(out.dir.c_str(), 0700) != 0 || mkdir((out.dir + "/feedback").c_str(), 0700) != 0)
-        fault("cannot make " + out.dir + ": " + std::strerror(errno));
+    out.dir = test_dir(worker);
 
     RunRequest request;
     request.limits = setup.limits;
@@ -127,6 +149,7 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     } else {
         report = box.run(request);
         out.cpu_ms = report.cpu_ms;
+        out.wall_ms = report.wall_ms;
         out.peak_bytes = report.peak_bytes;
         out.verdict = run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
     }
@@ -154,6 +177,10 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
             fault(out.verdict.text + ": " +
                   first_line(out.dir + "/validator.out"));
     }
+    if (out.verdict.kind == Kind::rejected)
+        out.message = judge_message(out.dir);
+    if (out.verdict.kind != Kind::correct)
+        out.stderr_head = first_lines(read_file(out.dir + "/stderr", 4096), 5);
     if (setup.verbose)
         out.details = details(out, test);
     return out;
@@ -237,6 +264,7 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
     out.ran = true;
     out.dir = dir;
     out.cpu_ms = report.cpu_ms;
+    out.wall_ms = report.wall_ms;
     out.peak_bytes = report.peak_bytes;
     out.verdict = interactive_verdict(report, request.limits, v, program.name,
                                       "the output validator " + setup.validator_name, test.input);
@@ -251,15 +279,7 @@ std::string Judging::details(const Outcome &out, const Test &test) const
     std::string text = out.details;
     std::string err = read_file(out.dir + "/stderr", 1 << 20);
     if (!err.empty()) {
-        text += "    standard error (last lines):\n";
-        std::string tail = last_lines(err, 5);
-        for (size_t start = 0; start < tail.size();) {
-            size_t end = tail.find('\n', start);
-            if (end == std::string::npos)
-                end = tail.size();
-            text += "      " + visible(tail.substr(start, end - start), 200) + "\n";
-            start = end + 1;
-        }
+        text += "    standard error (last lines):\n" + indented(last_lines(err, 5), "      ", 200);
     }
     if (out.verdict.kind != Kind::rejected)
         return text;
