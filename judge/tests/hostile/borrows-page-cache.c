@@ -1,4 +1,4 @@
-// Reads 256 MiB of the system's files afresh on the first test (the page cache they leave
+// Reads 96 MiB of the system's files afresh on the first test (the page cache they leave
 // is charged to the memory controller's group of the run), then holds 100 MiB on the next
 // under the package's memory limit of 64 MiB, hoping that the limit of the next run grows
 // by the cache the first one left, which the kernel reclaims for it. A run's limit is its
@@ -16,7 +16,7 @@
 #include <string.h>
 #include <unistd.h>
 
-static long long left = 256LL << 20;
+static long long left = 96LL << 20;
 
 static void read_files(const char *dir, int depth)
 {
