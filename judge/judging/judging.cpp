@@ -3,9 +3,11 @@
 #include "fault.h"
 #include "files.h"
 #include "host.h"
+#include "score.h"
 #include "text.h"
 #include "tree.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -70,16 +72,17 @@ Judging::Judging(const Setup &s, int workers) : setup(s), slots((size_t)workers)
 
 Judging::~Judging() = default;
 
-Box &Judging::box_for(int worker, const Prepared &program)
+Box &Judging::box_for(int worker, const Prepared &program, const std::vector<std::string> &args)
 {
     Slot &slot = slots[(size_t)worker];
-    if (slot.box && slot.program == &program)
+    if (slot.box && slot.program == &program && slot.args == args)
         return *slot.box;
     slot.box.reset();
     BoxConfig config;
     config.purpose = Purpose::solution;
     config.sandbox = setup.sandbox;
     config.command = program.command;
+    config.command.insert(config.command.end(), args.begin(), args.end());
     config.program_dir = program.dir;
     config.binds = program.binds;
     config.env = program.env;
@@ -90,16 +93,20 @@ Box &Judging::box_for(int worker, const Prepared &program)
     if (!slot.box)
         fault(error);
     slot.program = &program;
+    slot.args = args;
     return *slot.box;
 }
 
-// With --keep, a directory of the test's own; else its worker's, used again test after test:
+// With --keep, a directory of the test's own, named by its count and the test (test.3.secret-big-1);
+// else its worker's, used again test after test:
 // its files truncated as they are opened again and its feedback directory emptied, so that
 // a test makes no files of judge's anew (every one costs the file system an inode).
-std::string Judging::test_dir(int worker)
+std::string Judging::test_dir(int worker, const Test &test)
 {
     Slot &slot = slots[(size_t)worker];
-    std::string dir = setup.keep ? setup.scratch + "/test." + std::to_string(++count)
+    std::string name = test.name;
+    std::replace(name.begin(), name.end(), '/', '-');
+    std::string dir = setup.keep ? setup.scratch + "/test." + std::to_string(++count) + "." + name
                                  : setup.scratch + "/worker." + std::to_string(worker + 1);
     if (setup.keep || !slot.dir_made) {
         if (mkdir(dir.c_str(), 0700) != 0 || mkdir((dir + "/feedback").c_str(), 0700) != 0)
@@ -119,9 +126,50 @@ std::string Judging::test_dir(int worker)
 Outcome Judging::run_test(int worker, const Prepared &program, const Test &test, double time_limit)
 {
     const Package &p = *setup.package;
+    std::string dir = test_dir(worker, test);
+    // A multi-pass problem runs the solution again on each nextpass.in its validator accepts
+    // with, the feedback directory kept; the limits hold for each pass.
+    Outcome out;
+    std::string input = test.input;
+    for (int pass = 1;; pass++) {
+        Outcome run = run_pass(worker, program, test, input, time_limit, dir);
+        run.cpu_ms = std::max(run.cpu_ms, out.cpu_ms);
+        run.peak_bytes = std::max(run.peak_bytes, out.peak_bytes);
+        out = run;
+        std::string next = dir + "/feedback/nextpass.in";
+        if (!p.multi_pass || !is_regular(next))
+            break;
+        if (out.verdict.kind != Kind::correct)
+            fault("the output validator " + setup.validator_name + " wrote nextpass.in and rejected on " +
+                  test.input + " (pass " + std::to_string(pass) + ")");
+        if (pass >= p.validation_passes)
+            fault("the output validator " + setup.validator_name + " asked for more than " +
+                  std::to_string(p.validation_passes) + " passes (limits: validation_passes) on " +
+                  test.input);
+        input = dir + "/pass." + std::to_string(pass + 1) + ".in";
+        if (rename(next.c_str(), input.c_str()) != 0)
+            fault("cannot move " + next + ": " + std::strerror(errno));
+    }
+    if (p.scoring && out.verdict.kind == Kind::correct)
+        out.score = case_score(test, dir + "/feedback", "the output validator " + setup.validator_name);
+    if (out.verdict.kind == Kind::rejected)
+        out.message = judge_message(out.dir);
+    if (p.words->version == Version::current) // submissions.yaml's message is sought in it
+        out.judge_message = read_file(out.dir + "/feedback/judgemessage.txt", 64 << 10);
+    if (out.verdict.kind != Kind::correct)
+        out.stderr_head = first_lines(read_file(out.dir + "/stderr", 4096), 5);
+    if (setup.verbose)
+        out.details = details(out, test);
+    return out;
+}
+
+Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
+                          const std::string &input, double time_limit, const std::string &dir)
+{
+    const Package &p = *setup.package;
     Outcome out;
     out.ran = true;
-    out.dir = test_dir(worker);
+    out.dir = dir;
 
     RunRequest request;
     request.limits = setup.limits;
@@ -132,7 +180,7 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         request.limits.address_bytes = request.limits.memory_bytes + (program.address_space_mb << 20);
     bool stdio = setup.stdio || p.interactive;
     if (!p.interactive) {
-        request.input_fd = open_or_fail(test.input, O_RDONLY);
+        request.input_fd = open_or_fail(input, O_RDONLY);
         request.input_name = stdio ? "" : p.base + ".in";
         request.answer_name = stdio ? "" : p.base + ".out";
     }
@@ -142,52 +190,48 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         mkdir((out.dir + "/run").c_str(), 0700);
         request.collect_dir_fd = open_or_fail(out.dir + "/run", O_RDONLY | O_DIRECTORY);
     }
-    Box &box = box_for(worker, program);
+    Box &box = box_for(worker, program, test.args);
     RunReport report;
-    if (p.interactive) {
-        out = interactive(box, test, request, out.dir, program);
-    } else {
+    if (p.interactive)
+        out = interactive(box, test, input, request, out.dir, program);
+    else
         report = box.run(request);
-        out.cpu_ms = report.cpu_ms;
-        out.wall_ms = report.wall_ms;
-        out.peak_bytes = report.peak_bytes;
-        out.verdict = run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
-    }
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
         if (fd >= 0)
             close(fd);
     if (!report.ok && !p.interactive)
         slots[(size_t)worker].box.reset(); // the sandbox died: the next run starts a new one
-    if (out.verdict.kind == Kind::judges_fault)
-        fault(out.verdict.text);
 
-    if (out.verdict.kind == Kind::validate) {
-        std::vector<std::string> argv = setup.validator;
-        argv.insert(argv.end(), {test.input, test.answer, out.dir + "/feedback/"});
-        argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
-        HostLimits limits;
-        HostEnd end = run_host(argv, out.dir, out.dir + "/answer", out.dir + "/validator.out", limits);
-        if (end.timed_out)
-            fault("the output validator " + setup.validator_name + " passed its time limit on " + test.input);
-        // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
-        out.verdict = validator_verdict(end.status, end.signal,
-                                        setup.default_validation ? "" : judge_message(out.dir),
-                                        "the output validator " + setup.validator_name, test.input);
-        if (out.verdict.kind == Kind::judges_fault)
-            fault(out.verdict.text + ": " +
-                  first_line(out.dir + "/validator.out"));
+    if (!p.interactive) {
+        out.cpu_ms = report.cpu_ms;
+        out.wall_ms = report.wall_ms;
+        out.peak_bytes = report.peak_bytes;
+        std::optional<Verdict> decided =
+            run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
+        out.verdict = decided ? *decided : validate(test, input, out.dir);
     }
-    if (out.verdict.kind == Kind::rejected)
-        out.message = judge_message(out.dir);
-    if (out.verdict.kind != Kind::correct)
-        out.stderr_head = first_lines(read_file(out.dir + "/stderr", 4096), 5);
-    if (setup.verbose)
-        out.details = details(out, test);
     return out;
 }
 
-Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
-                             const std::string &dir, const Prepared &program)
+Verdict Judging::validate(const Test &test, const std::string &input, const std::string &dir)
+{
+    std::vector<std::string> argv = setup.validator;
+    argv.insert(argv.end(), {input, test.answer, dir + "/feedback/"});
+    argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
+    HostLimits limits;
+    HostEnd end = run_host(argv, dir, dir + "/answer", dir + "/validator.out", limits);
+    if (end.timed_out)
+        fault("the output validator " + setup.validator_name + " passed its time limit on " + input);
+    // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
+    return validator_verdict(end.status, end.signal,
+                             setup.default_validation ? "" : judge_message(dir),
+                             "the output validator " + setup.validator_name, input,
+                             first_line(dir + "/validator.out"));
+}
+
+Outcome Judging::interactive(Box &box, const Test &test, const std::string &input,
+                             const RunRequest &base, const std::string &dir,
+                             const Prepared &program)
 {
     // to: the validator's output, the solution's input; from: the solution's output, read by
     // judge, which counts it against the output limit and hands it on to the validator.
@@ -195,7 +239,7 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
     if (pipe2(to, O_CLOEXEC) != 0 || pipe2(from, O_CLOEXEC) != 0 || pipe2(on, O_CLOEXEC) != 0)
         fault(std::string("cannot make pipes: ") + std::strerror(errno));
     std::vector<std::string> argv = setup.validator;
-    argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
+    argv.insert(argv.end(), {input, test.answer, dir + "/feedback/"});
     argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
     HostLimits limits;
     limits.wall_seconds = base.limits.wall_seconds + 10;
@@ -296,19 +340,46 @@ std::string Judging::details(const Outcome &out, const Test &test) const
 
 void Judging::check_input(const Prepared &validator, const std::string &name, const Test &test)
 {
-    std::string out = setup.scratch + "/input-check." + std::to_string(++count);
-    std::vector<std::string> argv = validator.command;
-    argv.insert(argv.end(), test.input_flags.begin(), test.input_flags.end());
-    HostEnd end = run_host(argv, setup.scratch, test.input, out, HostLimits{});
-    std::string message = first_line(out);
-    unlink(out.c_str());
-    if (!end.timed_out && end.signal == 0 && end.status == 42)
-        return;
-    if (!end.timed_out && end.signal == 0 && end.status == 43)
+    std::string message;
+    if (!input_accepted(validator, name, test, true, message))
         fault(test.input + ": rejected by the input validator " + name +
               (message.empty() ? "" : ": " + message));
+}
+
+bool Judging::input_accepted(const Prepared &validator, const std::string &name, const Test &test,
+                             bool strict, std::string &message)
+{
+    std::string out = setup.scratch + "/input-check." + std::to_string(++count);
+    std::vector<std::string> argv = validator.command;
+    const std::vector<std::string> &flags = input_flags_of(test, name.substr(name.rfind('/') + 1));
+    argv.insert(argv.end(), flags.begin(), flags.end());
+    argv.insert(argv.end(), test.args.begin(), test.args.end());
+    HostEnd end = run_host(argv, setup.scratch, test.input, out, HostLimits{});
+    message = first_line(out);
+    unlink(out.c_str());
+    if (!end.timed_out && end.signal == 0 && end.status == 42)
+        return true;
+    if ((!end.timed_out && end.signal == 0 && end.status == 43) || !strict)
+        return false;
     fault("the input validator " + name + (end.timed_out ? " passed its time limit" : " exited with status " + std::to_string(end.status)) +
           " on " + test.input + " (42 or 43 expected)" + (message.empty() ? "" : ": " + message));
 }
+
+bool Judging::output_accepted(const Test &test)
+{
+    std::string dir = setup.scratch + "/output-check." + std::to_string(++count);
+    if (mkdir(dir.c_str(), 0700) != 0 || mkdir((dir + "/feedback").c_str(), 0700) != 0)
+        fault("cannot make " + dir + ": " + std::strerror(errno));
+    std::vector<std::string> argv = setup.validator;
+    argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
+    argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
+    HostEnd end = run_host(argv, dir, test.output, dir + "/validator.out", HostLimits{});
+    if (end.timed_out)
+        fault("the output validator " + setup.validator_name + " passed its time limit on " + test.output);
+    Verdict v = validator_verdict(end.status, end.signal, "", "the output validator " + setup.validator_name,
+                                  test.output, first_line(dir + "/validator.out"));
+    return v.kind == Kind::correct;
+}
+
 
 } // namespace judge
