@@ -347,14 +347,19 @@ private:
 void Kit::build_validators(Pool &pool)
 {
     cache = cache_dir(setup.scratch);
+    // 2025-09: the package's constants replaced in the validators' sources.
+    auto substituted = [this](Program v) {
+        v.path = with_constants(v.path, package.constants, setup.scratch);
+        return v;
+    };
     if (package.validation == "custom")
-        output_build = pool.run<Prepared>([this](int w) {
-            return prepare_validator(package.output_validators[0], package, cache,
-                                     "output validator", build, setup.cpus[(size_t)w]);
+        output_build = pool.run<Prepared>([this, v = substituted(package.output_validators[0])](int w) {
+            return prepare_validator(v, package, cache, "output validator", build,
+                                     setup.cpus[(size_t)w]);
         });
     if (options.solutions.empty())
         for (const Program &v : package.input_validators)
-            input_builds.push_back(pool.run<Prepared>([this, v](int w) {
+            input_builds.push_back(pool.run<Prepared>([this, v = substituted(v)](int w) {
                 return prepare_validator(v, package, cache, "input validator", build,
                                          setup.cpus[(size_t)w]);
             }));
@@ -546,7 +551,7 @@ int Kit::judge_submissions(Pool &pool)
             std::fprintf(stderr, "judge: %s/submissions/%s: %s, skipped\n",
                          visible(package.dir).c_str(), visible(s.kind).c_str(), role.ignored.c_str());
         } else {
-            paths.push_back(s.path);
+            paths.push_back(with_constants(s.path, package.constants, setup.scratch));
             programs.push_back(&s);
             roles.push_back(role);
         }
@@ -737,7 +742,10 @@ int Kit::main()
     build.sandbox = setup.sandbox;
     build.masks = setup.masks;
     build.languages = &languages;
-    build.include_root = is_dir(package.dir + "/include") ? package.dir + "/include" : "";
+    build.include_root = is_dir(package.dir + "/include")
+                             ? with_constants(package.dir + "/include", package.constants, setup.scratch)
+                             : "";
+    build.include_default = package.words->version == Version::current;
     build.memory_mb = setup.limits.memory_bytes >> 20;
     build.sources_only = options.solutions.empty();
     if (isatty(1)) {

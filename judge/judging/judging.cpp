@@ -190,6 +190,10 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
         mkdir((out.dir + "/run").c_str(), 0700);
         request.collect_dir_fd = open_or_fail(out.dir + "/run", O_RDONLY | O_DIRECTORY);
     }
+    // 2025-09 runs a submission in a working directory of its files, compiled and included.
+    if (p.words->version == Version::current)
+        for (const std::string &f : list_files(program.dir))
+            request.files.emplace_back(f, open_or_fail(program.dir + "/" + f, O_RDONLY));
     Box &box = box_for(worker, program, test.args);
     RunReport report;
     if (p.interactive)
@@ -199,6 +203,8 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
         if (fd >= 0)
             close(fd);
+    for (auto &file : request.files)
+        close(file.second);
     if (!report.ok && !p.interactive)
         slots[(size_t)worker].box.reset(); // the sandbox died: the next run starts a new one
 
