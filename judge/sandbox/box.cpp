@@ -55,6 +55,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -369,8 +370,20 @@ bool hide(const char *path)
     if (S_ISDIR(st.st_mode))
         return mount("hidden", path, "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
                      "size=4096,nr_inodes=1") == 0;
-    return mount("/dev/null", path, nullptr, MS_BIND, nullptr) == 0 &&
-           mount(nullptr, path, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    if (mount("/dev/null", path, nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    // Read-only with the flags it has: the kernel refuses to clear those of a mount that a
+    // user namespace inherited (/dev's nosuid, say, on a machine whose /dev has it).
+    struct statvfs fs;
+    if (statvfs(path, &fs) != 0)
+        return false;
+    unsigned long flags = MS_BIND | MS_REMOUNT | MS_RDONLY;
+    for (auto [st, ms] : {std::pair{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV},
+                          {ST_NOEXEC, MS_NOEXEC}, {ST_NOATIME, MS_NOATIME},
+                          {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}})
+        if (fs.f_flag & st)
+            flags |= ms;
+    return mount(nullptr, path, nullptr, flags, nullptr) == 0;
 }
 
 // The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace
