@@ -238,7 +238,8 @@ int Kit::main()
     {
         Pool pool(workers);
         build_validators(pool);
-        status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
+        status = options.validate ? validate_data(pool)
+                 : options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
     }
     if (!options.json.empty())
         write_text_file(options.json, results_json(results));

@@ -2,7 +2,8 @@
 // table and the setup read and made once; the validators built beside the solutions'
 // compiles; each solution's tests given to the pool of workers, their rows printed in test
 // order; then one of the two modes: the solutions named on the command line
-// (solutions.cpp) or the package's own submissions (submissions.cpp).
+// (solutions.cpp), the package's own submissions (submissions.cpp), or the package's data
+// alone (validate.cpp).
 #pragma once
 
 #include "console.h"
@@ -52,6 +53,7 @@ private:
     const std::vector<Outcome> &remeasured(Pool &pool, SolutionResults &j, const Program &submission);
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
+    int validate_data(Pool &pool);
     void print_row(const Test &test, const Outcome &out);
     std::string score_text(const Result &result) const;
 

@@ -15,7 +15,7 @@ namespace {
 const char usage_text[] =
     "usage: judge PROBLEM [SOLUTION...] [-t SECONDS] [-m MEGABYTES] [-j JOBS] [--stdio] [--keep]\n"
     "             [-v] [--no-sandbox] [--languages FILE] [--json FILE] [--html FILE]\n"
-    "             [--write-timelimit] [--test GLOB]\n"
+    "             [--write-timelimit] [--test GLOB] [--validate]\n"
     "\n"
     "Judges each SOLUTION on every test of PROBLEM (data/sample, then data/secret, with their\n"
     "test groups, in name order) and prints one row per test (verdict, CPU time, peak memory)\n"
@@ -47,6 +47,9 @@ const char usage_text[] =
     "  --html FILE      write the results as one HTML page to FILE\n"
     "  --write-timelimit  with no SOLUTION, write the time limit judge set into the package's\n"
     "                   .timelimit\n"
+    "  --validate       judge no submission: check every .in with the input validators and\n"
+    "                   every .ans with the output validator, and the validation data, a row\n"
+    "                   a file\n"
     "  --test GLOB      run only the tests whose names, or groups, GLOB matches (secret/big,\n"
     "                   'sample/*', 'secret/{1,2}-*')\n"
     "  --help           print this text\n"
@@ -105,6 +108,8 @@ Options read_options(int argc, char **argv)
             o.no_sandbox = true;
         } else if (arg == "--write-timelimit") {
             o.write_timelimit = true;
+        } else if (arg == "--validate") {
+            o.validate = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             usage_error("unknown option " + visible(arg));
         } else {
@@ -117,6 +122,8 @@ Options read_options(int argc, char **argv)
     }
     o.problem = words[0];
     o.solutions.assign(words.begin() + 1, words.end());
+    if (o.validate && (!o.solutions.empty() || o.write_timelimit))
+        usage_error("--validate checks the package's data alone: give no SOLUTION nor --write-timelimit");
     if (o.write_timelimit && !o.solutions.empty())
         usage_error("--write-timelimit sets the package's time limit from its own submissions: give no SOLUTION");
     return o;
