@@ -1,14 +1,16 @@
 // judge-box: the init process of a Box's sandbox (sandbox.h), which runs one program again
 // and again, one run per request that judge sends over the socket on file descriptor 3.
 //
-//   judge-box [-b] [-c] [-n DIR] -- PROGRAM [ARG...]
+//   judge-box [-b] [-c] [-n DIR] [-p FILES] -- PROGRAM [ARG...]
 //
 // -b: the box is a build's (its runs may start processes and get TMPDIR); -c: judge
 // accounts the runs in a cgroup (else a solution's run is held to one process, and its
-// address space is limited); -n DIR: no sandbox (judge --no-sandbox), runs in DIR.
+// address space is limited); -n DIR: no sandbox (judge --no-sandbox), runs in DIR; -p
+// FILES: the program's files, which every run's directory holds as links (so that a
+// program finds its other files where it runs, as judging systems run it).
 //
 // A run: a fresh tmpfs at /box of the run's room (in DIR without a sandbox, emptied), the
-// run's input and files copied into it, then, on judge's go, PROGRAM forked with its limits
+// run's input and files copied into it, the links to the program's files made, then, on judge's go, PROGRAM forked with its limits
 // and seccomp filter, its standard output and error pipes whose read ends judge drains. When
 // PROGRAM ends, the wall-clock limit passes or judge says stop, every process of the run is
 // killed and reaped (as init, kill(-1) reaches the whole PID namespace); then the answer
@@ -60,6 +62,8 @@ constexpr int sock = 3;
 struct Options {
     bool build = false, cgroups = false;
     const char *plain_dir = nullptr;   // -n: the run directory without a sandbox
+    const char *files_dir = nullptr;   // -p: the program's files
+    std::vector<std::string> files;    // the names at their top
     char **program = nullptr;
 };
 
@@ -83,11 +87,13 @@ Options read_options(int argc, char **argv)
             opt.cgroups = true;
         else if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc)
             opt.plain_dir = argv[++i];
+        else if (std::strcmp(argv[i], "-p") == 0 && i + 1 < argc)
+            opt.files_dir = argv[++i];
         else
             i = argc;
     }
     if (i + 1 >= argc) {
-        std::fprintf(stderr, "usage: judge-box [-b] [-c] [-n DIR] -- PROGRAM [ARG...]\n");
+        std::fprintf(stderr, "usage: judge-box [-b] [-c] [-n DIR] [-p FILES] -- PROGRAM [ARG...]\n");
         std::exit(2);
     }
     opt.program = argv + i + 1;
@@ -254,6 +260,33 @@ int stage(int dir, const std::string &name, int from)
     if (to < 0 || wire::copy_bytes(from, to, LLONG_MAX) < 0)
         fail("copying " + name + " into the run directory");
     return to;
+}
+
+// The names at the top of the program's files directory, read once: it does not change.
+std::vector<std::string> top_names(const Options &opt)
+{
+    std::vector<std::string> names;
+    if (!opt.files_dir)
+        return names;
+    DIR *d = opendir(opt.files_dir);
+    if (!d)
+        fail("reading the program's files");
+    while (dirent *e = readdir(d))
+        if (e->d_name[0] != '.')
+            names.push_back(e->d_name);
+    closedir(d);
+    return names;
+}
+
+// Links in the run directory to the program's files, but for names the run's own files
+// (its input, its answer) hold.
+void link_program(const Options &opt, int dir, const std::string &answer_name)
+{
+    for (const std::string &name : opt.files)
+        if (name != answer_name &&
+            symlinkat((std::string(opt.files_dir) + "/" + name).c_str(), dir, name.c_str()) != 0 &&
+            errno != EEXIST)
+            fail("linking the program's files into the run directory");
 }
 
 // The descriptors the run's program gets, and what it needs to start.
@@ -480,6 +513,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
     }
     for (const std::string &name : names)
         close(stage(dir, name, request.fds[next_fd++]));
+    link_program(opt, dir, answer_name);
     if (opt.build && mkdirat(dir, ".tmp", 0755) != 0)
         fail("making the run's TMPDIR");
     // No file of judge's stays open here but the interactive pipes, which are the run's.
@@ -580,6 +614,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
 int main(int argc, char **argv)
 {
     Options opt = read_options(argc, argv);
+    opt.files = top_names(opt);
     if (!opt.plain_dir && getpid() != 1) {
         errno = EINVAL;
         fail("not the init process of a PID namespace");

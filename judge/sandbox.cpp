@@ -451,6 +451,8 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
         a.push_back("-b");
     if (cgroups)
         a.push_back("-c");
+    if (!config.program_dir.empty())
+        a.insert(a.end(), {"-p", "/judge/program"});
     a.push_back("--");
     a.insert(a.end(), config.command.begin(), config.command.end());
     return a;
@@ -464,6 +466,8 @@ std::vector<std::string> plain_arguments(const BoxConfig &config, const std::str
     std::vector<std::string> a = {box, "-n", run_dir};
     if (config.purpose == Purpose::build)
         a.push_back("-b");
+    if (!config.program_dir.empty())
+        a.insert(a.end(), {"-p", config.program_dir});
     a.push_back("--");
     for (std::string arg : config.command) {
         if (is_under(arg, "/judge/program") && !config.program_dir.empty())
@@ -898,7 +902,12 @@ RunReport Box::run(const RunRequest &request)
             drain(out);
         if (p[2].revents)
             drain(err);
-        if (!stopped && (out.got > lim.output_bytes || err.got > lim.output_bytes)) {
+        // Standard output past the limit is kept no further, and the run goes on, as judging
+        // systems let it: one that floods without end runs out of time, which is then its
+        // verdict. Standard error past it ends the run.
+        if (out.got > lim.output_bytes)
+            report.output_exceeded = true;
+        if (!stopped && err.got > lim.output_bytes) {
             stopped = report.output_exceeded = true;
             wire::send(s.sock, wire::stop, "", {}); // a box already gone is seen below
         }
