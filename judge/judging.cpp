@@ -138,21 +138,31 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     if (out.verdict.kind == Kind::judges_fault)
         fault(out.verdict.text);
 
-    if (out.verdict.kind == Kind::validate) {
-        std::vector<std::string> argv = setup.validator;
+    // Every validator must accept; the first that rejects gives the verdict and leaves its
+    // feedback directory.
+    for (size_t v = 0; out.verdict.kind == Kind::validate && v < setup.validators.size(); v++) {
+        const OutputValidator &validator = setup.validators[v];
+        if (v > 0) {
+            remove_tree(out.dir + "/feedback");
+            if (mkdir((out.dir + "/feedback").c_str(), 0700) != 0)
+                fault("cannot make " + out.dir + "/feedback: " + std::strerror(errno));
+        }
+        std::vector<std::string> argv = validator.command;
         argv.insert(argv.end(), {test.input, test.answer, out.dir + "/feedback/"});
         argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
         HostLimits limits;
         HostEnd end = run_host(argv, out.dir, out.dir + "/answer", out.dir + "/validator.out", limits);
         if (end.timed_out)
-            fault("the output validator " + setup.validator_name + " passed its time limit on " + test.input);
+            fault("the output validator " + validator.name + " passed its time limit on " + test.input);
         out.verdict = validator_verdict(end.status, end.signal, judge_message(out.dir),
-                                        "the output validator " + setup.validator_name, test.input);
+                                        "the output validator " + validator.name, test.input);
         if (out.verdict.kind == Kind::judges_fault)
             fault(out.verdict.text + ": " +
                   first_line(out.dir + "/validator.out"));
         if (out.verdict.kind == Kind::rejected && (setup.default_validation || out.verdict.text.empty()))
             out.verdict.text = "WRONG ANSWER";
+        if (out.verdict.kind == Kind::correct && v + 1 < setup.validators.size())
+            out.verdict = make_verdict(Kind::validate);
     }
     if (setup.verbose)
         out.details = details(out, test);
@@ -167,7 +177,8 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
     int to[2], from[2], on[2];
     if (pipe2(to, O_CLOEXEC) != 0 || pipe2(from, O_CLOEXEC) != 0 || pipe2(on, O_CLOEXEC) != 0)
         fault(std::string("cannot make pipes: ") + std::strerror(errno));
-    std::vector<std::string> argv = setup.validator;
+    const OutputValidator &judges = setup.validators[0];
+    std::vector<std::string> argv = judges.command;
     argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
     argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
     HostLimits limits;
@@ -239,7 +250,7 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
     out.cpu_ms = report.cpu_ms;
     out.peak_bytes = report.peak_bytes;
     out.verdict = interactive_verdict(report, request.limits, v, program.name,
-                                      "the output validator " + setup.validator_name, test.input);
+                                      "the output validator " + judges.name, test.input);
     if (out.verdict.kind == Kind::rejected && out.verdict.text.empty())
         out.verdict.text = "WRONG ANSWER";
     if (setup.verbose)
@@ -289,7 +300,7 @@ void Judging::check_input(const Prepared &validator, const std::string &name, co
     if (!end.timed_out && end.signal == 0 && end.status == 43)
         fault(test.input + ": rejected by the input validator " + name +
               (message.empty() ? "" : ": " + message));
-    fault("the input validator " + name + (end.timed_out ? " passed its time limit" : " exited with status " + std::to_string(end.status)) +
+    fault("the input validator " + name + " " + (end.timed_out ? "passed its time limit" : validator_end_text(end.status, end.signal)) +
           " on " + test.input + " (42 or 43 expected)" + (message.empty() ? "" : ": " + message));
 }
 

@@ -284,6 +284,7 @@ public:
 private:
     void build_validators(Pool &pool);
     void take_validators();
+    std::string interpreters() const;
     std::vector<Judged> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
     int judge_solutions(Pool &pool);
@@ -300,7 +301,7 @@ private:
     Progress progress;
     std::string bin;
     std::string cache;
-    std::future<Prepared> output_build;
+    std::vector<std::future<Prepared>> output_builds;
     std::vector<std::future<Prepared>> input_builds;
     std::vector<Prepared> input_validators;
     std::vector<Judged> judged;
@@ -311,10 +312,11 @@ void Kit::build_validators(Pool &pool)
 {
     cache = cache_dir(setup.scratch);
     if (package.validation == "custom")
-        output_build = pool.run<Prepared>([this](int w) {
-            return prepare_validator(package.output_validators[0], package, cache,
-                                     "output validator", build, setup.cpus[(size_t)w]);
-        });
+        for (const Program &v : package.output_validators)
+            output_builds.push_back(pool.run<Prepared>([this, v](int w) {
+                return prepare_validator(v, package, cache, "output validator", build,
+                                         setup.cpus[(size_t)w]);
+            }));
     if (options.solutions.empty())
         for (const Program &v : package.input_validators)
             input_builds.push_back(pool.run<Prepared>([this, v](int w) {
@@ -323,20 +325,32 @@ void Kit::build_validators(Pool &pool)
             }));
 }
 
+// Every output validator runs; a file of output_validators/ that is no program (of no
+// language, such as a header beside the validator's source) is skipped with a warning.
 void Kit::take_validators()
 {
+    for (size_t i = 0; i < output_builds.size(); i++) {
+        Prepared v = await(output_builds[i], progress);
+        const std::string &path = package.output_validators[i].path;
+        if (v.no_language)
+            std::fprintf(stderr, "judge: warning: %s is skipped: %s\n", visible(path).c_str(),
+                         v.skipped.c_str());
+        else if (!v.skipped.empty())
+            fault(path + ": cannot be built here: " + v.skipped);
+        else
+            setup.validators.push_back(OutputValidator{v.command, path});
+    }
     if (package.validation == "custom") {
-        Prepared v = await(output_build, progress);
-        if (!v.skipped.empty())
-            fault(package.output_validators[0].path + ": cannot be built here: " + v.skipped);
-        setup.validator = v.command;
-        setup.validator_name = package.output_validators[0].path;
         setup.default_validation = false;
+        if (setup.validators.empty())
+            fault(package.dir + "/output_validators: no output validator: neither a build script "
+                                "nor an executable run, nor the sources of one language");
+        if (package.interactive && setup.validators.size() > 1)
+            fault(package.dir + "/output_validators: more than one validator for an interactive problem");
     } else {
-        setup.validator = {bin + "/default-validator"};
-        setup.validator_name = bin + "/default-validator";
-        if (access(setup.validator[0].c_str(), X_OK) != 0)
-            fault(setup.validator[0] + " is missing: build the kit (cmake --build build)");
+        setup.validators = {OutputValidator{{bin + "/default-validator"}, bin + "/default-validator"}};
+        if (access(setup.validators[0].command[0].c_str(), X_OK) != 0)
+            fault(setup.validators[0].command[0] + " is missing: build the kit (cmake --build build)");
     }
     for (size_t i = 0; i < input_builds.size(); i++) {
         Prepared v = await(input_builds[i], progress);
@@ -346,6 +360,18 @@ void Kit::take_validators()
         else
             input_validators.push_back(std::move(v));
     }
+}
+
+// Which interpreter runs each language that has a choice of them ("; Python 3 under
+// /usr/bin/pypy3"), or "": the time limits it infers depend on it.
+std::string Kit::interpreters() const
+{
+    std::string text;
+    for (const Language &l : languages)
+        if (!l.fallback_run.empty())
+            text += "; " + l.name + " under " + l.run[0] +
+                    (l.run == l.fallback_run ? " (the preferred one is not installed)" : "");
+    return text;
 }
 
 // Compiles the solutions; their runs, given to the pool later, refer to judged, which
@@ -501,8 +527,9 @@ int Kit::judge_submissions(Pool &pool)
         time_limit = std::max(1.0, std::ceil((double)slowest / 1000 * package.time_multiplier));
         tle_limit = time_limit * package.time_safety_margin;
         std::printf("judge: slowest accepted run %s s; time limit %g s (%g times, rounded up);"
-                    " time limit exceeded submissions checked at %g s\n",
-                    seconds(slowest).c_str(), time_limit, package.time_multiplier, tle_limit);
+                    " time limit exceeded submissions checked at %g s%s\n",
+                    seconds(slowest).c_str(), time_limit, package.time_multiplier, tle_limit,
+                    interpreters().c_str());
     }
     // The time limit exceeded submissions first, whose runs take longest: the rest fill the
     // workers beside them. Their lines still come out in the directories' order.
@@ -582,6 +609,8 @@ int Kit::main()
                     user_name().c_str());
     if (options.keep)
         std::printf("judge: scratch directories kept in %s\n", visible(setup.scratch).c_str());
+    if (options.verbose && !interpreters().empty())
+        std::printf("judge: %s\n", interpreters().substr(2).c_str());
     if (options.verbose && !options.no_sandbox) {
         Accounting a = Box::accounting();
         std::printf("judge: sandbox: bubblewrap as %s; memory, processes and CPU time: %s\n", a.user.c_str(),

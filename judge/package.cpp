@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
@@ -45,6 +46,26 @@ void check_inside(const Package &p, const std::string &path)
     std::free(real);
     if (target != p.dir && target.compare(0, p.dir.size() + 1, p.dir + "/") != 0)
         fault(path + ": a link that leads outside the package (to " + target + ")");
+}
+
+// A program's file or directory, and every link below it, checked as check_inside does (links
+// to directories are checked, not followed).
+void check_tree_inside(const Package &p, const std::string &path)
+{
+    check_inside(p, path);
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return;
+    DIR *d = opendir(path.c_str());
+    if (!d)
+        fault(path + ": cannot be read: " + std::strerror(errno));
+    std::vector<std::string> names;
+    while (dirent *e = readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.push_back(e->d_name);
+    closedir(d);
+    for (const std::string &name : names)
+        check_tree_inside(p, path + "/" + name);
 }
 
 YAML::Node load_yaml(const std::string &path)
@@ -145,7 +166,7 @@ std::vector<Program> programs_in(const Package &p, const std::string &dir, const
     if (!is_dir(dir))
         return programs;
     for (const std::string &name : names_in(dir)) {
-        check_inside(p, dir + "/" + name);
+        check_tree_inside(p, dir + "/" + name);
         programs.push_back(Program{name, dir + "/" + name, kind});
     }
     return programs;
@@ -266,8 +287,6 @@ Package read_package(const std::string &dir)
     p.input_validators = programs_in(p, p.dir + "/input_validators", "");
     if (p.validation == "custom" && p.output_validators.empty())
         fault(p.dir + "/output_validators: no validator for validation: custom");
-    if (p.validation == "custom" && p.output_validators.size() > 1)
-        fault(p.dir + "/output_validators: more than one validator");
     if (is_dir(p.dir + "/submissions"))
         for (const std::string &kind : names_in(p.dir + "/submissions"))
             for (Program &s : programs_in(p, p.dir + "/submissions/" + kind, kind))
