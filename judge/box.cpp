@@ -10,11 +10,12 @@
 // program finds its other files where it runs, as judging systems run it).
 //
 // A run: a fresh tmpfs at /box of the run's room (in DIR without a sandbox, emptied), the
-// run's input and files copied into it, the links to the program's files made, then, on judge's go, PROGRAM forked with its limits
-// and seccomp filter, its standard output and error pipes whose read ends judge drains. When
-// PROGRAM ends, the wall-clock limit passes or judge says stop, every process of the run is
-// killed and reaped (as init, kill(-1) reaches the whole PID namespace); then the answer
-// file and the collected files go to judge as descriptors, /box is unmounted, and the report
+// run's input and files copied into it, the links to the program's files made, then, on
+// judge's go, PROGRAM forked with its limits and seccomp filter, its standard output and
+// error pipes whose read ends judge drains. When PROGRAM ends or the wall-clock limit
+// passes, every process of the run is killed and reaped (as init, kill(-1) reaches the
+// whole PID namespace); then the answer file and the collected files go to judge as
+// descriptors, /box is unmounted, and the report
 // follows. Costs per run: one fork and exec, a mount and an unmount, a few messages.
 //
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
@@ -378,7 +379,7 @@ void drop_capabilities(int error_pipe)
 }
 
 // Waits for the program to end, reaping whatever else ends meanwhile (as init, every
-// orphan of the run), until the wall-clock limit or judge's stop. SIGCHLD is blocked and
+// orphan of the run), until the wall-clock limit. SIGCHLD is blocked and
 // read from chld.
 void wait_program(pid_t child, const wire::Run &run, int chld, wire::Ended &ended,
                   struct rusage &ru)
@@ -415,10 +416,6 @@ void wait_program(pid_t child, const wire::Run &run, int chld, wire::Ended &ende
             wire::close_all(m.fds);
             if (got <= 0)
                 std::exit(0); // judge is gone: the namespace ends with its init
-            if (m.kind == wire::stop) {
-                ended.stopped = true;
-                return;
-            }
         }
     }
 }
@@ -565,10 +562,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
         close(fd);
     if (go.kind == wire::go) {
         wait_program(child, run, chld, ended, ru);
-        bool reaped = !ended.wall_exceeded && !ended.stopped;
-        kill_run(opt, child, reaped, ru);
-    } else {
-        ended.stopped = true;
+        kill_run(opt, child, !ended.wall_exceeded, ru);
     }
     ended.wall_ms = (long long)((now() - started) * 1000);
     if (read(error_pipe[0], &ended.exec_errno, sizeof ended.exec_errno) !=

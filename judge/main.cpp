@@ -492,8 +492,9 @@ int Kit::judge_submissions(Pool &pool)
             std::printf("%s/%s: skipped: scoring is not judged\n", s.kind.c_str(), visible(s.name).c_str());
             skipped++;
         } else if (expected_text(s.kind).empty()) {
-            std::fprintf(stderr, "judge: %s/submissions/%s: not a verdict directory, skipped\n",
-                         visible(package.dir).c_str(), visible(s.kind).c_str());
+            if (&s == &package.submissions[0] || (&s - 1)->kind != s.kind)
+                std::fprintf(stderr, "judge: %s/submissions/%s: not a verdict directory, skipped\n",
+                             visible(package.dir).c_str(), visible(s.kind).c_str());
         } else {
             paths.push_back(s.path);
             programs.push_back(&s);

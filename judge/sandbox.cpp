@@ -878,7 +878,7 @@ RunReport Box::run(const RunRequest &request)
     // Drains the outputs and receives the collected files until the report, then the
     // outputs' ends (every writer is gone by then).
     wire::Ended ended = {};
-    bool reported = false, gone = false, stopped = false;
+    bool reported = false, gone = false;
     std::string fault;
     int answer_fd = -1;
     long long room = lim.disk_bytes + staged;
@@ -902,15 +902,12 @@ RunReport Box::run(const RunRequest &request)
             drain(out);
         if (p[2].revents)
             drain(err);
-        // Standard output past the limit is kept no further, and the run goes on, as judging
+        // An output past the limit is kept no further, and the run goes on, as judging
         // systems let it: one that floods without end runs out of time, which is then its
-        // verdict. Standard error past it ends the run.
+        // verdict; standard output past the limit is otherwise OUTPUT LIMIT EXCEEDED, and
+        // standard error, which is no answer, is only cut.
         if (out.got > lim.output_bytes)
             report.output_exceeded = true;
-        if (!stopped && err.got > lim.output_bytes) {
-            stopped = report.output_exceeded = true;
-            wire::send(s.sock, wire::stop, "", {}); // a box already gone is seen below
-        }
         if (!p[0].revents)
             continue;
         wire::Message msg;
