@@ -8,6 +8,7 @@
 #include "judging.h"
 #include "languages.h"
 #include "package.h"
+#include "paths.h"
 #include "pool.h"
 #include "programs.h"
 #include "text.h"
@@ -130,10 +131,10 @@ Options read_options(int argc, char **argv)
 // Where judge is: its directory, links resolved.
 std::string kit_bin()
 {
-    std::string self = real_path("/proc/self/exe");
-    if (self.empty())
+    std::string dir = this_program_dir();
+    if (dir.empty())
         fault("cannot find where judge is installed");
-    return self.substr(0, self.rfind('/'));
+    return dir;
 }
 
 std::string find_package(const std::string &problem, const std::string &bin)
@@ -158,22 +159,17 @@ std::string find_languages(const Options &o, const std::string &bin)
     fault("the language table languages.yaml is missing beside " + bin + "/judge: build the kit");
 }
 
-// The kit's and the package's paths that the sandbox must hide when a bound directory holds them.
+// The kit's and the package's paths, which the sandbox hides where it shows them.
 std::vector<std::string> masks_of(const Package &p, const std::string &bin)
 {
     std::vector<std::string> paths = {p.dir, real_path(bin + "/../share/judging-kit"),
                                       real_path(bin + "/../packages")};
-    auto below = [](const std::string &path, const std::string &dir) {
-        return path == dir || path.rfind(dir + "/", 0) == 0;
-    };
     std::vector<std::string> masks;
     for (const std::string &path : paths) {
-        bool bound = false, covered = false;
-        for (const char *dir : {"/usr", "/etc", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/opt"})
-            bound = bound || below(path, dir);
+        bool covered = false;
         for (const std::string &other : paths)
-            covered = covered || (other != path && !other.empty() && below(path, other));
-        if (!path.empty() && bound && !covered)
+            covered = covered || (other != path && !other.empty() && is_below(path, other));
+        if (!path.empty() && !covered)
             masks.push_back(path);
     }
     return masks;
@@ -574,8 +570,8 @@ int Kit::main()
     bin = kit_bin();
     package = read_package(find_package(options.problem, bin));
     languages = read_languages(find_languages(options, bin));
-    if (!options.no_sandbox && find_program("bwrap").empty())
-        fault("bwrap not found: install bubblewrap (sudo apt-get install bubblewrap), or run judge with --no-sandbox");
+    if (std::string why = options.no_sandbox ? "" : Box::unavailable(); !why.empty())
+        fault(why);
 
     const char *tmp = std::getenv("TMPDIR");
     setup.scratch = make_temp_dir(std::string(tmp && *tmp ? tmp : "/tmp") + "/judge");
@@ -612,11 +608,16 @@ int Kit::main()
         std::printf("judge: scratch directories kept in %s\n", visible(setup.scratch).c_str());
     if (options.verbose && !interpreters().empty())
         std::printf("judge: %s\n", interpreters().substr(2).c_str());
-    if (options.verbose && !options.no_sandbox) {
+    if (!options.no_sandbox) {
         Accounting a = Box::accounting();
-        std::printf("judge: sandbox: bubblewrap as %s; memory, processes and CPU time: %s\n", a.user.c_str(),
-                    a.cgroups ? ("the cgroup controllers (cgroup v" + std::to_string(a.cgroup_version) + ")").c_str()
-                              : "an address-space limit, one process a run, its own CPU time");
+        if (options.verbose)
+            std::printf("judge: sandbox: bubblewrap as %s; memory, processes and CPU time: %s\n", a.user.c_str(),
+                        a.cgroups ? ("the cgroup controllers (cgroup v" + std::to_string(a.cgroup_version) + ")").c_str()
+                                  : ("an address-space limit, one process a run, its own CPU time (no cgroups: " +
+                                     a.why_none + ")").c_str());
+        else if (!a.cgroups && geteuid() == 0)
+            std::fprintf(stderr, "judge: no cgroups (%s): a run is held to one process, its memory to its address space\n",
+                         a.why_none.c_str());
     }
     std::fflush(stdout);
     int status;

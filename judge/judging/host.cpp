@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include "clock.h"
 #include "fault.h"
 
 #include <cerrno>
@@ -38,13 +39,6 @@ void limit(int resource, long long value)
     setrlimit(resource, &r);
 }
 
-long long now_ms()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
-}
-
 } // namespace
 
 HostProcess start_host(const std::vector<std::string> &argv, const std::string &cwd,
@@ -79,7 +73,7 @@ HostProcess start_host(const std::vector<std::string> &argv, const std::string &
     setpgid(p.pid, p.pid);
     running.insert(p.pid);
     p.pidfd = (int)syscall(SYS_pidfd_open, p.pid, 0);
-    p.deadline_ms = now_ms() + (long long)(limits.wall_seconds * 1000);
+    p.deadline_ms = monotonic_ms() + (long long)(limits.wall_seconds * 1000);
     return p;
 }
 
@@ -87,7 +81,7 @@ HostEnd wait_host(HostProcess &p)
 {
     HostEnd end;
     for (;;) {
-        long long left = p.deadline_ms - now_ms();
+        long long left = p.deadline_ms - monotonic_ms();
         if (left <= 0) {
             end.timed_out = true;
             kill(-p.pid, SIGKILL);

@@ -5,6 +5,9 @@
 #include "sandbox.h"
 
 #include "box_wire.h"
+#include "cgroup.h"
+#include "clock.h"
+#include "paths.h"
 
 #include <atomic>
 #include <cerrno>
@@ -33,13 +36,6 @@ namespace {
 
 constexpr uid_t nobody = 65534;
 
-double now()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
-}
-
 std::string errno_text(const std::string &what)
 {
     return what + ": " + std::strerror(errno);
@@ -60,276 +56,66 @@ int register_box(pid_t pid)
     return -1;
 }
 
-// --- Cgroups ---------------------------------------------------------------------------------
+// --- Starting a box ----------------------------------------------------------------------------
 
-// Where this process may make cgroups: v1, a directory per controller (memory, pids,
-// cpuacct) below this process's own; v2, one directory (this process's cgroup, or its
-// parent) whose children get the memory and pids controllers.
-struct Place {
-    int version = 0;
-    std::vector<std::string> parents;
-};
+// --- What a sandbox shows ----------------------------------------------------------------------
 
-std::string read_small(const std::string &path)
+// The host's directories and files every sandbox shows read-only at their own paths (a
+// directory that is a link, as the same link); /usr/local is hidden unless bound.
+constexpr const char *system_dirs[] = {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"};
+constexpr const char *system_files[] = {"/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d",
+                                        "/etc/alternatives"};
+constexpr const char *local = "/usr/local";
+
+bool bound(const std::string &path, const std::vector<std::string> &binds)
 {
-    std::string text;
-    if (FILE *f = std::fopen(path.c_str(), "re")) {
-        char buf[4096];
-        size_t n = std::fread(buf, 1, sizeof buf, f);
-        text.assign(buf, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
-std::string unique_name()
-{
-    static std::atomic<int> counter{0};
-    return "judge." + std::to_string(getpid()) + "." + std::to_string(counter++);
-}
-
-bool has_word(const std::string &text, const char *word)
-{
-    size_t n = std::strlen(word);
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-        if ((at == 0 || text[at - 1] == ' ') &&
-            (at + n == text.size() || text[at + n] == ' ' || text[at + n] == '\n'))
+    for (const std::string &b : binds)
+        if (is_below(path, b))
             return true;
     return false;
 }
 
-// A trial cgroup under parent, made and removed: whether it gets the controllers.
-bool may_make(const std::string &parent, bool v2)
-{
-    std::string dir = parent + "/" + unique_name();
-    if (mkdir(dir.c_str(), 0755) != 0)
-        return false;
-    std::string controllers = v2 ? read_small(dir + "/cgroup.controllers") : "memory pids";
-    rmdir(dir.c_str());
-    return has_word(controllers, "memory") && has_word(controllers, "pids");
-}
+} // namespace
 
-Place find_place()
+bool shown_in_sandbox(const std::string &path, const std::vector<std::string> &binds)
 {
-    Place place;
-    std::string self = read_small("/proc/self/cgroup");
-    if (access("/sys/fs/cgroup/cgroup.controllers", F_OK) == 0) {
-        size_t at = self.find("0::");
-        if (at == std::string::npos)
-            return place;
-        std::string own = "/sys/fs/cgroup" + self.substr(at + 3, self.find('\n', at) - at - 3);
-        while (own.size() > 1 && own.back() == '/')
-            own.pop_back();
-        for (const std::string &parent : {own, own.substr(0, own.rfind('/'))})
-            if (parent.size() >= 14 && may_make(parent, true)) {
-                place.version = 2;
-                place.parents = {parent};
-                return place;
-            }
-        return place;
-    }
-    // v1: a line "N:controller[,controller...]:path" per hierarchy.
-    for (const char *controller : {"memory", "pids", "cpuacct"}) {
-        std::string path;
-        size_t start = 0;
-        for (size_t end; (end = self.find('\n', start)) != std::string::npos; start = end + 1) {
-            std::string line = self.substr(start, end - start);
-            size_t a = line.find(':'), b = line.find(':', a + 1);
-            if (a == std::string::npos || b == std::string::npos)
-                continue;
-            std::string list = "," + line.substr(a + 1, b - a - 1) + ",";
-            if (list.find("," + std::string(controller) + ",") != std::string::npos)
-                path = line.substr(b + 1);
-        }
-        std::string parent = "/sys/fs/cgroup/" + std::string(controller) + path;
-        while (parent.back() == '/')
-            parent.pop_back();
-        if (path.empty() || !may_make(parent, false))
-            return {};
-        place.parents.push_back(parent);
-    }
-    place.version = 1;
-    return place;
-}
-
-const Place &place()
-{
-    static const Place found = find_place();
-    return found;
-}
-
-// A Box's cgroup: its directories and the files a run reads and writes, kept open.
-struct Cgroup {
-    int version = 0;
-    std::vector<std::string> dirs;
-    std::vector<int> procs;        // cgroup.procs, where the box's first process enters
-    int limit = -1, memsw = -1, pids = -1, peak = -1, usage = -1, cpu = -1, events = -1;
-    long long limit_set = -1, pids_set = -1;
-};
-
-int open_file(const std::string &path, int flags, std::string &error)
-{
-    int fd = open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0 && error.empty())
-        error = errno_text("cannot open the cgroup file " + path);
-    return fd;
-}
-
-bool put(int fd, long long value, const char *what, std::string &error)
-{
-    std::string text = value < 0 ? "max" : std::to_string(value);
-    if (pwrite(fd, text.data(), text.size(), 0) == (ssize_t)text.size())
+    if (bound(path, binds))
         return true;
-    error = errno_text(std::string("cannot set the cgroup's ") + what);
+    if (is_below(path, local))
+        return false;
+    for (const char *dir : system_dirs)
+        if (is_below(path, dir))
+            return true;
+    for (const char *file : system_files)
+        if (is_below(path, file))
+            return true;
     return false;
 }
 
-// The number after key in a cgroup file (key "" : the file's first number); -1 if none.
-long long get(int fd, const char *key)
+std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds)
 {
-    char buf[4096];
-    ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
-    if (n <= 0)
-        return -1;
-    buf[n] = 0;
-    const char *at = buf;
-    if (*key) {
-        size_t k = std::strlen(key);
-        for (at = buf; at && !(std::strncmp(at, key, k) == 0 && at[k] == ' ');) {
-            at = std::strchr(at, '\n');
-            at = at ? at + 1 : nullptr;
-        }
-        if (!at)
-            return -1;
-        at += k;
+    // The first on PATH may be one of the user's own (~/.cargo/bin/rustc): the search goes
+    // on along PATH, then into the system's directories.
+    std::vector<std::string> candidates = find_programs(name);
+    if (name.find('/') == std::string::npos)
+        for (const char *dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"})
+            if (access((dir + name).c_str(), X_OK) == 0)
+                candidates.push_back(dir + name);
+    for (const std::string &found : candidates) {
+        if (shown_in_sandbox(found, binds))
+            return found;
+        char *real = realpath(found.c_str(), nullptr);
+        std::string target = real ? real : "";
+        std::free(real);
+        if (shown_in_sandbox(target, binds))
+            return target;
     }
-    return std::strtoll(at, nullptr, 10);
+    return "";
 }
 
-void remove_cgroup(Cgroup &cg)
-{
-    for (int *fd : {&cg.limit, &cg.memsw, &cg.pids, &cg.peak, &cg.usage, &cg.cpu, &cg.events})
-        if (*fd >= 0)
-            close(*fd);
-    for (int fd : cg.procs)
-        close(fd);
-    // Its processes, killed, leave it within moments.
-    for (const std::string &dir : cg.dirs)
-        for (int tries = 0; rmdir(dir.c_str()) != 0 && errno == EBUSY && tries < 2000; tries++)
-            usleep(1000);
-    cg = Cgroup();
-}
-
-bool make_cgroup(Cgroup &cg, std::string &error)
-{
-    const Place &p = place();
-    cg.version = p.version;
-    std::string name = unique_name();
-    for (const std::string &parent : p.parents) {
-        std::string dir = parent + "/" + name;
-        if (mkdir(dir.c_str(), 0755) != 0) {
-            error = errno_text("cannot make the cgroup " + dir);
-            return false;
-        }
-        cg.dirs.push_back(dir);
-        cg.procs.push_back(open_file(dir + "/cgroup.procs", O_WRONLY, error));
-    }
-    const std::string &mem = cg.dirs[0];
-    if (cg.version == 1) {
-        cg.limit = open_file(mem + "/memory.limit_in_bytes", O_RDWR, error);
-        if (access((mem + "/memory.memsw.limit_in_bytes").c_str(), F_OK) == 0)
-            cg.memsw = open_file(mem + "/memory.memsw.limit_in_bytes", O_RDWR, error);
-        cg.peak = open_file(mem + "/memory.max_usage_in_bytes", O_RDWR, error);
-        cg.usage = open_file(mem + "/memory.usage_in_bytes", O_RDONLY, error);
-        cg.events = open_file(mem + "/memory.oom_control", O_RDONLY, error);
-        cg.pids = open_file(cg.dirs[1] + "/pids.max", O_RDWR, error);
-        cg.cpu = open_file(cg.dirs[2] + "/cpuacct.usage", O_RDONLY, error);
-    } else {
-        cg.limit = open_file(mem + "/memory.max", O_RDWR, error);
-        cg.peak = open_file(mem + "/memory.peak", O_RDWR, error);
-        cg.usage = open_file(mem + "/memory.current", O_RDONLY, error);
-        cg.events = open_file(mem + "/memory.events", O_RDONLY, error);
-        cg.pids = open_file(mem + "/pids.max", O_RDWR, error);
-        cg.cpu = open_file(mem + "/cpu.stat", O_RDONLY, error);
-        if (access((mem + "/memory.swap.max").c_str(), F_OK) == 0) {
-            int swap = open_file(mem + "/memory.swap.max", O_WRONLY, error);
-            bool ok = swap >= 0 && put(swap, 0, "memory.swap.max", error);
-            if (swap >= 0)
-                close(swap);
-            if (!ok)
-                return false;
-        }
-    }
-    if (!error.empty())
-        return false;
-    cg.limit_set = cg.version == 1 ? get(cg.limit, "") : -1; // v1: memory+swap follows it
-    // Until the first run sets its own: room for judge-box and a start.
-    return put(cg.pids, 8, "pids.max", error);
-}
-
-// Sets the memory limit (v1: memory and swap together, the larger one first) and the
-// process limit, each only when it changes.
-bool set_limits(Cgroup &cg, long long memory, long long processes, std::string &error)
-{
-    if (memory != cg.limit_set) {
-        bool ok;
-        if (cg.memsw < 0)
-            ok = put(cg.limit, memory, "memory limit", error);
-        else if (memory > cg.limit_set)
-            ok = put(cg.memsw, memory, "memory+swap limit", error) &&
-                 put(cg.limit, memory, "memory limit", error);
-        else
-            ok = put(cg.limit, memory, "memory limit", error) &&
-                 put(cg.memsw, memory, "memory+swap limit", error);
-        if (!ok)
-            return false;
-        cg.limit_set = memory;
-    }
-    if (processes != cg.pids_set) {
-        if (!put(cg.pids, processes, "pids.max", error))
-            return false;
-        cg.pids_set = processes;
-    }
-    return true;
-}
-
-long long cpu_ms(const Cgroup &cg)
-{
-    return cg.version == 1 ? get(cg.cpu, "") / 1000000 : get(cg.cpu, "usage_usec") / 1000;
-}
+namespace {
 
 // --- Starting a box ----------------------------------------------------------------------------
-
-std::string find_in_path(const char *name)
-{
-    const char *path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (size_t start = 0;;) {
-        size_t end = dirs.find(':', start);
-        std::string candidate = dirs.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        if (end == std::string::npos)
-            return "";
-        start = end + 1;
-    }
-}
-
-std::string beside_this_program(const char *name)
-{
-    char self[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return name;
-    std::string dir(self, (size_t)n);
-    return dir.substr(0, dir.rfind('/') + 1) + name;
-}
-
-bool is_under(const std::string &path, const std::string &dir)
-{
-    return path == dir || (path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
-                           path[dir.size()] == '/');
-}
 
 // The program's files, opened by judge (which may read them wherever they lie) and copied
 // into the sandbox by bubblewrap from their descriptors: its user, nobody as root, need not
@@ -371,8 +157,9 @@ bool stage(const std::string &root, const std::string &relative, Staged &staged)
 }
 
 // bubblewrap's arguments: the system's directories and the binds read-only, the masks, a
-// /dev of harmless devices, /proc without its host-wide files, judge-box (descriptor 5) and
-// the program's files (descriptors from 6) copied in, /box for the runs, a read-only root.
+// /dev of harmless devices, /proc (judge-box's; each run mounts its own), judge-box
+// (descriptor 5) and the program's files (descriptors from 6) copied in, /box for the runs,
+// a read-only root.
 std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::string &bwrap,
                                          bool cgroups, const Staged &staged)
 {
@@ -397,7 +184,7 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
             a.insert(a.end(), {"--ro-bind", "/dev/null", path});
         }
     };
-    for (const char *dir : {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+    for (const char *dir : system_dirs) {
         struct stat st;
         char target[PATH_MAX];
         ssize_t n;
@@ -408,19 +195,16 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
         else if (S_ISDIR(st.st_mode))
             a.insert(a.end(), {"--ro-bind", dir, dir});
     }
-    bool local_bound = false;
-    for (const std::string &b : config.binds)
-        local_bound = local_bound || b == "/usr/local" || b == "/usr/local/";
-    if (!local_bound)
-        mask("/usr/local");
-    for (const char *file : {"/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d",
-                             "/etc/alternatives"})
+    if (!bound(local, config.binds))
+        mask(local);
+    for (const char *file : system_files)
         if (access(file, F_OK) == 0)
             a.insert(a.end(), {"--ro-bind", file, file});
     for (const std::string &b : config.binds)
         a.insert(a.end(), {"--ro-bind", b, b});
     for (const std::string &m : config.masks)
-        mask(m);
+        if (shown_in_sandbox(m, config.binds))
+            mask(m);
     a.insert(a.end(), {"--size", "65536", "--tmpfs", "/dev"});
     for (const char *dev : {"/dev/null", "/dev/zero", "/dev/full", "/dev/random", "/dev/urandom"})
         a.insert(a.end(), {"--dev-bind", dev, dev});
@@ -429,10 +213,6 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
                        "--symlink", "/proc/self/fd/1", "/dev/stdout",
                        "--symlink", "/proc/self/fd/2", "/dev/stderr", "--remount-ro", "/dev",
                        "--proc", "/proc"});
-    // What /proc tells about the machine's other users: keys, locks, timers, SysV IPC.
-    for (const char *file : {"/proc/key-users", "/proc/keys", "/proc/locks", "/proc/timer_list",
-                             "/proc/sched_debug", "/proc/sysvipc"})
-        mask(file);
     a.insert(a.end(), {"--dir", "/judge", "--perms", "0555", "--file", "5", "/judge/box"});
     if (!config.program_dir.empty()) {
         a.insert(a.end(), {"--dir", "/judge/program"});
@@ -470,7 +250,7 @@ std::vector<std::string> plain_arguments(const BoxConfig &config, const std::str
         a.insert(a.end(), {"-p", config.program_dir});
     a.push_back("--");
     for (std::string arg : config.command) {
-        if (is_under(arg, "/judge/program") && !config.program_dir.empty())
+        if (is_below(arg, "/judge/program") && !config.program_dir.empty())
             arg = config.program_dir + arg.substr(14);
         a.push_back(arg);
     }
@@ -490,7 +270,7 @@ std::vector<char *> pointers(std::vector<std::string> &strings)
 struct Instance {
     BoxConfig config;
     std::string bwrap, box, run_dir;  // run_dir: without a sandbox
-    Cgroup cgroup;
+    cgroup::Group cgroup;
     pid_t pid = -1;                   // bubblewrap (or judge-box without a sandbox)
     int slot = -1;                    // in live_boxes
     int sock = -1;
@@ -632,8 +412,10 @@ bool launch(Instance &s, std::string &error)
         s.pid = -1;
         std::string why = hello.kind == wire::fault ? hello.body : last_message(s.messages);
         error = "the sandbox does not start: " + (why.empty() ? std::string("bwrap failed") : why);
-        if (sandbox && geteuid() != 0)
-            error += " (bubblewrap needs user namespaces: sysctl kernel.unprivileged_userns_clone=1)";
+        if (sandbox)
+            error += std::string(" (bubblewrap needs user namespaces: sysctl "
+                                 "kernel.unprivileged_userns_clone=1") +
+                     (geteuid() != 0 ? ", or run judge as root)" : ")");
         end_box(s);
         return false;
     }
@@ -739,7 +521,7 @@ std::unique_ptr<Box> Box::start(const BoxConfig &config, std::string &error)
     box->state = std::make_unique<State>();
     State &s = *box->state;
     s.config = config;
-    s.box = config.box_program.empty() ? beside_this_program("judge-box") : config.box_program;
+    s.box = config.box_program.empty() ? this_program_dir() + "/judge-box" : config.box_program;
     if (config.command.empty()) {
         error = "the sandbox has no program to run";
         return nullptr;
@@ -749,14 +531,13 @@ std::unique_ptr<Box> Box::start(const BoxConfig &config, std::string &error)
         return nullptr;
     }
     if (config.sandbox) {
-        s.bwrap = find_in_path("bwrap");
+        s.bwrap = find_program("bwrap");
         if (s.bwrap.empty()) {
-            error = "bwrap not found: install bubblewrap (sudo apt-get install bubblewrap), "
-                    "or run judge with --no-sandbox";
+            error = unavailable();
             return nullptr;
         }
-        if (place().version != 0 && !make_cgroup(s.cgroup, error)) {
-            remove_cgroup(s.cgroup);
+        if (cgroup::place().version != 0 && !cgroup::make(s.cgroup, error)) {
+            cgroup::remove(s.cgroup);
             return nullptr;
         }
     } else {
@@ -776,7 +557,7 @@ std::unique_ptr<Box> Box::start(const BoxConfig &config, std::string &error)
 Box::~Box()
 {
     end_box(*state);
-    remove_cgroup(state->cgroup);
+    cgroup::remove(state->cgroup);
     if (!state->run_dir.empty())
         nftw(state->run_dir.c_str(),
              [](const char *path, const struct stat *, int, struct FTW *) { return remove(path); },
@@ -833,15 +614,12 @@ RunReport Box::run(const RunRequest &request)
     for (const auto &file : request.files)
         wire::put_string(body, file.first);
 
-    Cgroup &cg = s.cgroup;
-    // The memory limit leaves out what the box holds before the run: judge-box and the
-    // run directory's copies.
-    if (cg.version != 0) {
-        long long held = std::max(get(cg.usage, ""), 0LL) + staged;
-        held = (held + (1 << 20) - 1) / (1 << 20) * (1 << 20);
-        if (!set_limits(cg, lim.memory_bytes + held, lim.processes + 3, report.error))
-            return report;
-    }
+    cgroup::Group &cg = s.cgroup;
+    // bubblewrap, judge-box and the run's init beside the run's own.
+    if (cg.version != 0 &&
+        !cgroup::prepare(cg, lim.memory_bytes, run.room_bytes - lim.disk_bytes,
+                         lim.processes + 4, report.error))
+        return report;
     auto box_failed = [&](const std::string &why) {
         report.error = why;
         end_box(s);
@@ -863,15 +641,9 @@ RunReport Box::run(const RunRequest &request)
     out.to = request.answer_name.empty() ? request.answer_fd : -1;
     err.to = request.stderr_fd;
     out.limit = err.limit = lim.output_bytes + 1;
-    long long cpu_before = 0, oom_before = 0, held = 0;
-    if (cg.version != 0) {
-        if (!put(cg.peak, 0, "memory peak", report.error))
-            return box_failed(report.error);
-        cpu_before = cpu_ms(cg);
-        oom_before = get(cg.events, "oom_kill");
-        held = get(cg.usage, "");
-    }
-    double started = now();
+    if (cg.version != 0 && !cgroup::start(cg, lim.memory_bytes, report.error))
+        return box_failed(report.error);
+    double started = monotonic_seconds();
     if (!wire::send(s.sock, wire::go, "", {}))
         return box_failed(errno_text("cannot start the run"));
 
@@ -886,17 +658,22 @@ RunReport Box::run(const RunRequest &request)
     while (out.from >= 0 || err.from >= 0 || (!reported && !gone)) {
         struct pollfd p[3] = {{(reported || gone) ? -1 : s.sock, POLLIN, 0},
                               {out.from, POLLIN, 0}, {err.from, POLLIN, 0}};
-        double left = backstop - now();
+        double left = backstop - monotonic_seconds();
         if (left <= 0 && !gone) {
             fault = "judge-box did not end the run in time";
             kill(s.pid, SIGKILL);
             gone = true;
-            backstop = now() + 10;
+            backstop = monotonic_seconds() + 10;
             continue;
         }
         if (left <= 0)
             break;
-        if (poll(p, 3, (int)std::ceil(left * 1000)) < 0 && errno != EINTR)
+        int wait_ms = (int)std::ceil(left * 1000);
+        if (cg.version != 0 && cgroup::samples(cg)) {
+            cgroup::sample(cg);
+            wait_ms = std::min(wait_ms, 10);
+        }
+        if (poll(p, 3, wait_ms) < 0 && errno != EINTR)
             return box_failed(errno_text("poll"));
         if (p[1].revents)
             drain(out);
@@ -934,15 +711,17 @@ RunReport Box::run(const RunRequest &request)
     if (gone)
         end_box(s);
 
-    report.wall_ms = reported ? ended.wall_ms : (long long)((now() - started) * 1000);
+    report.wall_ms = reported ? ended.wall_ms : (long long)((monotonic_seconds() - started) * 1000);
     if (cg.version != 0) {
-        report.cpu_ms = std::max(cpu_ms(cg) - cpu_before, 0LL);
-        // What the run added to the box's memory; at least its own process's peak.
-        report.peak_bytes = std::max(get(cg.peak, "") - held, ended.maxrss_kb * 1024);
-        report.memory_exceeded = get(cg.events, "oom_kill") > oom_before;
+        cgroup::Usage used = cgroup::finish(cg, lim.memory_bytes);
+        report.cpu_ms = used.cpu_ms;
+        // At least its own process's peak.
+        report.peak_bytes = std::max(used.peak_bytes, ended.maxrss_kb * 1024);
+        report.memory_exceeded = used.memory_exceeded;
     } else {
         report.cpu_ms = ended.cpu_ms;
         report.peak_bytes = ended.maxrss_kb * 1024;
+        report.memory_exceeded = report.peak_bytes > lim.memory_bytes;
     }
     if (!reported && !report.memory_exceeded) {
         report.error = fault.empty() ? "judge-box ended during the run" : fault;
@@ -977,10 +756,19 @@ RunReport Box::run(const RunRequest &request)
     return report;
 }
 
+std::string Box::unavailable()
+{
+    if (!find_program("bwrap").empty())
+        return "";
+    return "bwrap not found: install bubblewrap (sudo apt-get install bubblewrap), or run "
+           "judge with --no-sandbox";
+}
+
 Accounting Box::accounting()
 {
     Accounting a;
-    a.cgroup_version = place().version;
+    a.cgroup_version = cgroup::place().version;
+    a.why_none = cgroup::place().why_none;
     a.cgroups = a.cgroup_version != 0;
     if (geteuid() == 0) {
         a.user = "nobody";

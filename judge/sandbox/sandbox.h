@@ -5,10 +5,11 @@
 // when it ends every process of it is killed, the run directory is gone, and the answer,
 // standard error and report come back. Nothing survives from one run to the next.
 //
-// Where judge may create cgroups (root with cgroup v1, or a delegated cgroup v2), a Box has
-// a cgroup of its own for memory, processes and CPU time, whose peak is reset between runs.
-// Elsewhere (an ordinary user) a solution's run is held to one process (threads allowed),
-// whose CPU time its rusage counts whole, and its memory is its address space.
+// Where judge may create cgroups (cgroup.h), every run is accounted by a cgroup for its
+// memory, processes and CPU time alone. Elsewhere (an ordinary user without a delegated
+// cgroup) a solution's run is held to one process (threads allowed), whose CPU time its
+// rusage counts whole, and its memory is its address space. In either mode a run whose peak
+// memory passed its limit is stopped by the memory limit.
 #pragma once
 
 #include <cstddef>
@@ -55,8 +56,8 @@ struct BoxConfig {
     std::vector<std::string> binds;      // host directories bound read-only at the same path,
                                          // beyond the system's (a language's, the package's
                                          // for a validator build)
-    std::vector<std::string> masks;      // host paths hidden inside bound directories (the
-                                         // kit's and the package's own)
+    std::vector<std::string> masks;      // host paths hidden wherever the sandbox shows
+                                         // them (the kit's and the package's own)
     std::vector<std::string> env;        // NAME=VALUE beyond PATH and HOME
     int cpu = -1;                        // the core the box's runs are pinned to, or -1
 };
@@ -93,7 +94,8 @@ struct RunReport {
     long long peak_bytes = 0;      // peak memory of the run (the memory controller's, else
                                    // the largest process's)
     bool wall_exceeded = false;    // killed at the wall-clock limit
-    bool memory_exceeded = false;  // the memory controller stopped it
+    bool memory_exceeded = false;  // the memory controller stopped it, or its peak passed
+                                   // the limit
     bool output_exceeded = false;  // an output passed output_bytes, or the room was full
     bool process_refused = false;  // it tried to start a process where only one may run
     Answer answer = Answer::stdout_stream;
@@ -105,6 +107,7 @@ struct RunReport {
 struct Accounting {
     bool cgroups = false;          // memory, processes and CPU time from a cgroup
     int cgroup_version = 0;
+    std::string why_none;          // without cgroups: what judge would need for them
     std::string user;              // who the runs run as
 };
 
@@ -119,12 +122,22 @@ public:
     RunReport run(const RunRequest &request);
 
     static Accounting accounting();  // what this judge's boxes will use
+    // Why no sandbox can start here, with what to install; "" when one can.
+    static std::string unavailable();
 
 private:
     Box() = default;
     struct State;
     std::unique_ptr<State> state;
 };
+
+// Whether a host path lies in what every sandbox shows (the system's programs and
+// libraries, not /usr/local) or in one of binds.
+bool shown_in_sandbox(const std::string &path, const std::vector<std::string> &binds);
+
+// A program named in a command as the sandbox finds it: the first found on PATH, then in
+// the system's directories, whose path, or real path, the sandbox shows; "" when none.
+std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds);
 
 // Kills every box's processes at once (Ctrl-C): safe to call from a signal handler's thread.
 void stop_all_boxes();

@@ -1,12 +1,13 @@
 #include "languages.h"
 
 #include "fault.h"
+#include "paths.h"
+#include "sandbox.h"
 #include "text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 namespace judge {
@@ -290,71 +291,6 @@ std::vector<std::string> expand(const std::vector<std::string> &command,
         out.push_back(w);
     }
     return out;
-}
-
-namespace {
-
-// Every executable of that name along PATH, in order.
-std::vector<std::string> on_path(const std::string &name)
-{
-    std::vector<std::string> found;
-    const char *path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (size_t start = 0; start <= dirs.size();) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
-        std::string candidate = dirs.substr(start, end - start) + "/" + name;
-        if (end > start && access(candidate.c_str(), X_OK) == 0)
-            found.push_back(candidate);
-        start = end + 1;
-    }
-    return found;
-}
-
-} // namespace
-
-std::string find_program(const std::string &name)
-{
-    if (name.find('/') != std::string::npos)
-        return access(name.c_str(), X_OK) == 0 ? name : "";
-    std::vector<std::string> found = on_path(name);
-    return found.empty() ? "" : found[0];
-}
-
-std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds)
-{
-    auto shown = [&](const std::string &path) {
-        if (path.rfind("/usr/local/", 0) == 0)
-            return false;
-        for (const char *dir : {"/usr/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/lib32/"})
-            if (path.rfind(dir, 0) == 0)
-                return true;
-        for (const std::string &b : binds)
-            if (path.rfind(b + "/", 0) == 0)
-                return true;
-        return false;
-    };
-    std::vector<std::string> candidates;
-    if (name.find('/') != std::string::npos) {
-        candidates.push_back(name);
-    } else {
-        candidates = on_path(name);
-        for (const char *dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"})
-            candidates.push_back(dir + name);
-    }
-    for (const std::string &found : candidates) {
-        if (access(found.c_str(), X_OK) != 0)
-            continue;
-        if (shown(found))
-            return found;
-        char *real = realpath(found.c_str(), nullptr);
-        std::string target = real ? real : "";
-        std::free(real);
-        if (shown(target))
-            return target;
-    }
-    return "";
 }
 
 } // namespace judge

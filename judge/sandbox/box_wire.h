@@ -10,7 +10,7 @@
 
 namespace judge::wire {
 
-enum Kind : char {
+enum MessageKind : char {
     hello = 'H',    // box → judge: judge-box is up, ready for runs
     request = 'R',  // judge → box: a Run, its names, then its descriptors
     ready = 'Y',    // box → judge: the run directory is staged; the run's stdout and stderr

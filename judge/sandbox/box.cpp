@@ -14,13 +14,17 @@
 // judge's go, PROGRAM forked with its limits and seccomp filter, its standard output and
 // error pipes whose read ends judge drains. When PROGRAM ends or the wall-clock limit
 // passes, every process of the run is killed and reaped (as init, kill(-1) reaches the
-// whole PID namespace); then the answer file and the collected files go to judge as
-// descriptors, /box is unmounted, and the report
-// follows. Costs per run: one fork and exec, a mount and an unmount, a few messages.
+// whole PID namespace); then the answer file and the collected files go to
+// judge as descriptors, /box is unmounted, and the report follows. In a sandbox each run
+// has a PID namespace, a mount namespace and a /proc of its own, under an init of its own
+// (run_init), so that nothing of an earlier run is in sight. Costs per run: two forks (one
+// a clone of namespaces) and an exec, the mounts of /box and /proc, an unmount, a few
+// messages.
 //
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2.
 #include "box_wire.h"
+#include "clock.h"
 #include "sandbox.h"
 
 #include <cerrno>
@@ -167,13 +171,6 @@ std::vector<sock_filter> build_filter(const Options &opt)
         fail("reading the seccomp filter");
     close(fd);
     return filter;
-}
-
-double now()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
 }
 
 long long cpu_ms_of(const struct rusage &ru)
@@ -353,13 +350,16 @@ void drop_capabilities(int error_pipe)
               s.error_pipe);
     set_limit(RLIMIT_CORE, 0, s.error_pipe);
     set_limit(RLIMIT_NOFILE, opt.build ? 1024 : 64, s.error_pipe);
-    set_limit(RLIMIT_STACK, (rlim_t)run.memory_bytes, s.error_pipe);
+    // The main thread's stack may grow as far as the run's memory allows (its address space,
+    // or the memory controller); unlimited, so that glibc gives a new thread its default
+    // stack, not one of RLIMIT_STACK bytes, which an address-space limit would not hold.
+    set_limit(RLIMIT_STACK, RLIM_INFINITY, s.error_pipe);
     if (run.address_limit)
         set_limit(RLIMIT_AS, (rlim_t)run.address_bytes, s.error_pipe);
-    // Counted in the sandbox's user namespace, where judge-box is one of them; outside a
-    // sandbox it would count every process of the user.
+    // Counted in the sandbox's user namespace, where judge-box and the run's init are two of
+    // them; outside a sandbox it would count every process of the user.
     if (!opt.plain_dir)
-        set_limit(RLIMIT_NPROC, (rlim_t)run.processes + 1, s.error_pipe);
+        set_limit(RLIMIT_NPROC, (rlim_t)run.processes + 2, s.error_pipe);
     if (dup2(s.in, 0) < 0 || dup2(s.out, 1) < 0 || dup2(s.err, 2) < 0)
         child_fail(s.error_pipe);
     if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
@@ -378,13 +378,79 @@ void drop_capabilities(int error_pipe)
     child_fail(s.error_pipe);
 }
 
-// Waits for the program to end, reaping whatever else ends meanwhile (as init, every
-// orphan of the run), until the wall-clock limit. SIGCHLD is blocked and
-// read from chld.
-void wait_program(pid_t child, const wire::Run &run, int chld, wire::Ended &ended,
-                  struct rusage &ru)
+// What /proc tells about the machine's other users: keys, locks, timers, SysV IPC.
+const char *const hidden_proc_files[] = {"/proc/key-users", "/proc/keys", "/proc/locks",
+                                         "/proc/timer_list", "/proc/sched_debug",
+                                         "/proc/sysvipc"};
+
+// Covers a path of /proc: a directory with an empty read-only tmpfs, a file with /dev/null.
+bool hide(const char *path)
 {
-    double deadline = now() + run.wall_seconds;
+    struct stat st;
+    if (lstat(path, &st) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(st.st_mode))
+        return mount("hidden", path, "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                     "size=4096,nr_inodes=1") == 0;
+    return mount("/dev/null", path, nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, path, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace
+// in a mount namespace of the run's, so that no PID, no /proc/1 and no count of an earlier
+// run is in sight; then the program as its first child. It reaps every orphan of the run
+// until the program ends, then sends the program's wait status and exits, and the kernel
+// kills and reaps whatever the run left. Signals from the run cannot reach it.
+[[noreturn]] void run_init(const Options &opt, const Start &s, int status_pipe)
+{
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+        child_fail(s.error_pipe);
+    for (const char *path : hidden_proc_files)
+        if (!hide(path))
+            child_fail(s.error_pipe);
+    pid_t program = fork();
+    if (program < 0)
+        child_fail(s.error_pipe);
+    if (program == 0)
+        start_program(opt, s);
+    for (;;) {
+        int status;
+        pid_t pid = wait(&status);
+        if (pid == program) {
+            ssize_t sent = write(status_pipe, &status, sizeof status); // judge-box reads it
+            (void)sent;
+            _exit(0);
+        }
+        if (pid < 0 && errno != EINTR)
+            _exit(0);
+    }
+}
+
+// Starts a run: in a sandbox, its init in a new PID and mount namespace (run_init), else the
+// program itself. Returns the child's PID; status_pipe gets the program's wait status.
+pid_t start_run(const Options &opt, const Start &s, int status_pipe)
+{
+    if (opt.plain_dir) {
+        pid_t child = fork();
+        if (child == 0)
+            start_program(opt, s);
+        return child;
+    }
+    pid_t child = (pid_t)syscall(SYS_clone, CLONE_NEWPID | CLONE_NEWNS | SIGCHLD, nullptr,
+                                 nullptr, nullptr, nullptr);
+    if (child == 0)
+        run_init(opt, s, status_pipe);
+    return child;
+}
+
+// Waits for the run to end, reaping whatever else ends meanwhile, until the wall-clock
+// limit. SIGCHLD is blocked and read from chld. The program's status
+// comes from its wait status, or, in a sandbox, from its run init through status_pipe.
+void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chld,
+                  int status_pipe, wire::Ended &ended, struct rusage &ru)
+{
+    double deadline = monotonic_seconds() + run.wall_seconds;
     struct pollfd fds[2] = {{chld, POLLIN, 0}, {sock, POLLIN, 0}};
     for (;;) {
         int status;
@@ -392,13 +458,17 @@ void wait_program(pid_t child, const wire::Run &run, int chld, wire::Ended &ende
         for (pid_t pid; (pid = wait4(-1, &status, WNOHANG, &r)) > 0;)
             if (pid == child) {
                 ru = r;
+                int program_status; // else the run init's own: it failed before the program
+                if (!opt.plain_dir && read(status_pipe, &program_status, sizeof program_status) ==
+                                          (ssize_t)sizeof program_status)
+                    status = program_status;
                 if (WIFEXITED(status))
                     ended.exit_status = WEXITSTATUS(status);
                 else if (WIFSIGNALED(status))
                     ended.signal = WTERMSIG(status);
                 return;
             }
-        double left = deadline - now();
+        double left = deadline - monotonic_seconds();
         if (left <= 0) {
             ended.wall_exceeded = true;
             return;
@@ -552,23 +622,25 @@ void serve(const Options &opt, wire::Message &request, int chld,
     wire::Ended ended = {};
     struct rusage before, after, ru = {};
     getrusage(RUSAGE_CHILDREN, &before);
-    double started = now();
-    pid_t child = go.kind == wire::go ? fork() : 0;
+    double started = monotonic_seconds();
+    int status_pipe[2];
+    if (pipe2(status_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        fail("pipe");
+    pid_t child = go.kind == wire::go ? start_run(opt, s, status_pipe[1]) : 0;
     if (child < 0)
-        fail("fork");
-    if (child == 0 && go.kind == wire::go)
-        start_program(opt, s);
-    for (int fd : {s.in, s.out, s.err, error_pipe[1]})
+        fail("starting the run");
+    for (int fd : {s.in, s.out, s.err, error_pipe[1], status_pipe[1]})
         close(fd);
     if (go.kind == wire::go) {
-        wait_program(child, run, chld, ended, ru);
+        wait_program(opt, child, run, chld, status_pipe[0], ended, ru);
         kill_run(opt, child, !ended.wall_exceeded, ru);
     }
-    ended.wall_ms = (long long)((now() - started) * 1000);
+    ended.wall_ms = (long long)((monotonic_seconds() - started) * 1000);
     if (read(error_pipe[0], &ended.exec_errno, sizeof ended.exec_errno) !=
         (ssize_t)sizeof ended.exec_errno)
         ended.exec_errno = 0;
     close(error_pipe[0]);
+    close(status_pipe[0]);
     getrusage(RUSAGE_CHILDREN, &after);
     ended.cpu_ms = cpu_ms_of(after) - cpu_ms_of(before);
     ended.maxrss_kb = ru.ru_maxrss;

@@ -87,7 +87,7 @@ Box &Judging::box_for(int worker, const Prepared &program)
     std::string error;
     slot.box = Box::start(config, error);
     if (!slot.box)
-        sandbox_fault(error);
+        fault(error);
     slot.program = &program;
     return *slot.box;
 }

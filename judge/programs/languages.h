@@ -50,12 +50,4 @@ std::vector<std::string> expand(const std::vector<std::string> &command,
                                 const std::vector<std::string> &files, const std::string &main,
                                 const std::string &dir, long long memory_mb);
 
-// The absolute path of a program named in a command, found on PATH; "" when missing.
-std::string find_program(const std::string &name);
-
-// The same, as the sandbox sees it: the first program of that name on PATH, then in the
-// system's directories, whose path, or whose real path, lies in a directory the sandbox
-// shows (the system's, or one of binds); "" when none.
-std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds);
-
 } // namespace judge

@@ -2,6 +2,7 @@
 
 #include "fault.h"
 #include "files.h"
+#include "paths.h"
 #include "text.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ RunReport build(const std::vector<std::string> &command,
     std::string error;
     std::unique_ptr<Box> box = Box::start(config, error);
     if (!box)
-        sandbox_fault(error);
+        fault(error);
     RunRequest request;
     request.limits = build_limits();
     std::vector<int> fds;
@@ -128,7 +129,7 @@ std::string install_hint(const std::string &program, const Language &lang)
 // in p.skipped, when it is not there. The program's own files (/judge/...) are there.
 bool in_sandbox(std::string &program, const Language &lang, Prepared &p)
 {
-    if (program.rfind("/judge/", 0) == 0)
+    if (is_below(program, "/judge"))
         return true;
     std::string found = find_in_sandbox(program, lang.binds);
     if (found.empty())
@@ -169,9 +170,9 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
     // A directory's files that lead out of it (links to the judges' files, which judge may
     // read and would copy into the sandbox) are none of the solution's.
     if (is_dir(path)) {
-        std::string root = real_path(path) + "/";
+        std::string root = real_path(path);
         std::erase_if(s.files, [&](const std::string &f) {
-            return real_path(path + "/" + f).rfind(root, 0) != 0;
+            return !is_below(real_path(path + "/" + f), root);
         });
     }
     const Language *lang = language_of(*settings.languages, s.dir, s.files);

@@ -2,6 +2,7 @@
 
 #include "fault.h"
 #include "files.h"
+#include "paths.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,7 +45,7 @@ void check_inside(const Package &p, const std::string &path)
         return; // missing: the caller says so
     std::string target = real;
     std::free(real);
-    if (target != p.dir && target.compare(0, p.dir.size() + 1, p.dir + "/") != 0)
+    if (!is_below(target, p.dir))
         fault(path + ": a link that leads outside the package (to " + target + ")");
 }
 
