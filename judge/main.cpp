@@ -12,6 +12,7 @@
 #include "pool.h"
 #include "programs.h"
 #include "text.h"
+#include "tree.h"
 
 #include <atomic>
 #include <cerrno>

@@ -17,9 +17,6 @@ std::vector<std::string> list_files(const std::string &dir);
 void copy_file(const std::string &from, const std::string &to, unsigned mode);
 void make_parents(const std::string &path);
 
-// Removes path and everything below it; links are removed, not followed.
-void remove_tree(const std::string &path);
-
 // A new directory named prefix.XXXXXX; throws Fault.
 std::string make_temp_dir(const std::string &prefix);
 

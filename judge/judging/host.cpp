@@ -10,9 +10,10 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#include <sched.h>
 #include <set>
+#include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,8 +40,40 @@ void limit(int resource, long long value)
     setrlimit(resource, &r);
 }
 
+// What the validator's process does between its start and its exec, prepared beforehand:
+// it shares judge's memory until the exec (judge's thread waits), so it only makes system
+// calls, on a stack of its own.
+struct Child {
+    char **argv;
+    const char *cwd;
+    int in, out, err;
+    const HostLimits *limits;
+};
+
+int start_child(void *arg)
+{
+    const Child &c = *static_cast<const Child *>(arg);
+    setpgid(0, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+#ifndef KIT_ADDRESS_SANITIZER
+    limit(RLIMIT_AS, c.limits->memory_bytes);
+#endif
+    limit(RLIMIT_FSIZE, c.limits->file_bytes);
+    limit(RLIMIT_CORE, 0);
+    if (dup2(c.in, 0) < 0 || dup2(c.out, 1) < 0 || dup2(c.err, 2) < 0 || chdir(c.cwd) != 0)
+        _exit(127);
+    closefrom(3);
+    execv(c.argv[0], c.argv);
+    _exit(127);
+}
+
 } // namespace
 
+// The validator starts as posix_spawn starts a program (clone with CLONE_VM and
+// CLONE_VFORK): judge's memory is neither copied nor torn down, which a fork of judge, a
+// large threaded process, would do for every test.
 HostProcess start_host(const std::vector<std::string> &argv, const std::string &cwd,
                        int stdin_fd, int stdout_fd, int stderr_fd, const HostLimits &limits)
 {
@@ -48,31 +81,21 @@ HostProcess start_host(const std::vector<std::string> &argv, const std::string &
     for (const std::string &a : argv)
         args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
+    Child child = {args.data(), cwd.c_str(), stdin_fd, stdout_fd, stderr_fd, &limits};
+    constexpr size_t stack_bytes = 64 << 10;
+    void *stack = mmap(nullptr, stack_bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED)
+        fault(std::string("cannot start a validator: ") + std::strerror(errno));
     HostProcess p;
     std::lock_guard<std::mutex> hold(running_lock);
-    p.pid = fork();
+    p.pid = clone(start_child, static_cast<char *>(stack) + stack_bytes,
+                  CLONE_VM | CLONE_VFORK | CLONE_PIDFD | SIGCHLD, &child, &p.pidfd);
+    int error = errno;
+    munmap(stack, stack_bytes);
     if (p.pid < 0)
-        fault(std::string("cannot start a validator: ") + std::strerror(errno));
-    if (p.pid == 0) {
-        setpgid(0, 0);
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-#ifndef KIT_ADDRESS_SANITIZER
-        limit(RLIMIT_AS, limits.memory_bytes);
-#endif
-        limit(RLIMIT_FSIZE, limits.file_bytes);
-        limit(RLIMIT_CORE, 0);
-        if (dup2(stdin_fd, 0) < 0 || dup2(stdout_fd, 1) < 0 || dup2(stderr_fd, 2) < 0 ||
-            chdir(cwd.c_str()) != 0)
-            _exit(127);
-        closefrom(3);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    setpgid(p.pid, p.pid);
-    running.insert(p.pid);
-    p.pidfd = (int)syscall(SYS_pidfd_open, p.pid, 0);
+        fault(std::string("cannot start a validator: ") + std::strerror(error));
+    running.insert(p.pid); // its process group, made before its exec
     p.deadline_ms = monotonic_ms() + (long long)(limits.wall_seconds * 1000);
     return p;
 }

@@ -4,6 +4,7 @@
 #include "files.h"
 #include "paths.h"
 #include "text.h"
+#include "tree.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -25,6 +25,7 @@
 // through /proc. Its own failures go to judge as one fault message, then it exits 2.
 #include "box_wire.h"
 #include "clock.h"
+#include "tree.h"
 #include "sandbox.h"
 
 #include <cerrno>
@@ -35,7 +36,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/keyctl.h>
@@ -192,26 +192,8 @@ int open_beneath(int dir, const std::string &path, int flags, mode_t mode = 0)
 // Removes everything in a directory (without a sandbox, the run directory between runs).
 void empty_directory(int dir)
 {
-    int copy = dup(dir);
-    DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!d)
-        fail("opening the run directory");
-    std::vector<std::string> names;
-    for (struct dirent *e; (e = readdir(d));)
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-            names.push_back(e->d_name);
-    closedir(d);
-    for (const std::string &name : names) {
-        if (unlinkat(dir, name.c_str(), 0) == 0)
-            continue;
-        int sub = openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sub < 0)
-            fail("emptying the run directory");
-        empty_directory(sub);
-        close(sub);
-        if (unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0)
-            fail("emptying the run directory");
-    }
+    if (!empty_tree(dir))
+        fail("emptying the run directory");
 }
 
 // The run directory of a run: a fresh tmpfs of the run's room at /box, or the emptied
@@ -517,30 +499,22 @@ void kill_run(const Options &opt, pid_t child, bool reaped, struct rusage &ru)
 // directories deep, each level holding its descriptors open), one message each.
 constexpr int max_depth = 64;
 
-void collect(int dir, const std::string &prefix, int depth = 0)
+void collect(int dir)
 {
-    int copy = dup(dir);
-    DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!d)
-        fail("reading the run directory");
-    for (struct dirent *e; (e = readdir(d));) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        int fd = openat(dir, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    bool read = walk_tree(dir, [](const TreeEntry &e) {
+        if (!S_ISREG(e.st.st_mode))
+            return S_ISDIR(e.st.st_mode);
+        int fd = openat(e.at, e.name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st;
-        if (fd < 0 || fstat(fd, &st) != 0) {
-            if (fd >= 0)
-                close(fd);
-            continue;
-        }
-        std::string path = prefix + e->d_name;
-        if (S_ISDIR(st.st_mode) && depth < max_depth)
-            collect(fd, path + "/", depth + 1);
-        else if (S_ISREG(st.st_mode) && !wire::send(sock, wire::file, path, {fd}))
+        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            !wire::send(sock, wire::file, e.path, {fd}))
             fail("sending a collected file");
-        close(fd);
-    }
-    closedir(d);
+        if (fd >= 0)
+            close(fd);
+        return false;
+    }, max_depth);
+    if (!read)
+        fail("reading the run directory");
 }
 
 // One run, from judge's request to the report.
@@ -666,7 +640,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
             close(fd);
     }
     if (run.collect)
-        collect(dir, "");
+        collect(dir);
     remove_run_directory(opt, dir);
     std::string body;
     wire::put_bytes(body, &ended, sizeof ended);

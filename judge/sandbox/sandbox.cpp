@@ -8,6 +8,7 @@
 #include "cgroup.h"
 #include "clock.h"
 #include "paths.h"
+#include "tree.h"
 
 #include <atomic>
 #include <cerrno>
@@ -18,9 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
@@ -128,31 +127,28 @@ struct Staged {
 
 constexpr int first_staged_fd = 6;  // the box is 5
 
-bool stage(const std::string &root, const std::string &relative, Staged &staged)
+bool stage(const std::string &root, Staged &staged)
 {
-    DIR *d = opendir((root + relative).c_str());
-    if (!d)
+    int dir = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return false;
     bool ok = true;
-    while (dirent *e = readdir(d)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        std::string name = relative + "/" + e->d_name;
-        struct stat st;
-        if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode)) {
+    walk_tree(dir, [&](const TreeEntry &e) {
+        std::string name = "/" + e.path;
+        if (S_ISDIR(e.st.st_mode)) {
             staged.dirs.push_back(name);
-            ok = ok && stage(root, name, staged);
-        } else if (S_ISREG(st.st_mode)) {
-            int fd = openat(dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            return true;
+        }
+        if (S_ISREG(e.st.st_mode)) {
+            int fd = openat(e.at, e.name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             ok = ok && fd >= 0 && staged.files.size() < most_program_files;
             if (fd >= 0)
                 staged.files.emplace_back(name, fd);
-            staged.executable.push_back((st.st_mode & 0111) != 0);
+            staged.executable.push_back((e.st.st_mode & 0111) != 0);
         }
-    }
-    closedir(d);
+        return false;
+    });
+    close(dir);
     return ok;
 }
 
@@ -323,7 +319,7 @@ bool launch(Instance &s, std::string &error)
     const BoxConfig &c = s.config;
     bool sandbox = c.sandbox;
     Staged staged;
-    if (sandbox && !c.program_dir.empty() && !stage(c.program_dir, "", staged)) {
+    if (sandbox && !c.program_dir.empty() && !stage(c.program_dir, staged)) {
         error = errno_text("cannot read the program's files in " + c.program_dir);
         for (auto &f : staged.files)
             close(f.second);
@@ -559,9 +555,7 @@ Box::~Box()
     end_box(*state);
     cgroup::remove(state->cgroup);
     if (!state->run_dir.empty())
-        nftw(state->run_dir.c_str(),
-             [](const char *path, const struct stat *, int, struct FTW *) { return remove(path); },
-             16, FTW_DEPTH | FTW_PHYS);
+        remove_tree(state->run_dir);
 }
 
 RunReport Box::run(const RunRequest &request)

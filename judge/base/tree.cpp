@@ -1,0 +1,90 @@
+#include "tree.h"
+
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace judge {
+
+namespace {
+
+// The names in the directory open as dir, without '.' and '..', in name order.
+std::vector<std::string> names_in(int dir, bool &ok)
+{
+    std::vector<std::string> names;
+    int copy = dup(dir);
+    DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (!d) {
+        if (copy >= 0)
+            close(copy);
+        ok = false;
+        return names;
+    }
+    for (struct dirent *e; (e = readdir(d));)
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.push_back(e->d_name);
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool walk_below(int dir, const std::string &prefix,
+                const std::function<bool(const TreeEntry &)> &visit, int depth)
+{
+    bool ok = true;
+    for (const std::string &name : names_in(dir, ok)) {
+        struct stat st;
+        if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        std::string path = prefix + name;
+        if (!visit(TreeEntry{dir, name.c_str(), path, st}) || !S_ISDIR(st.st_mode) || depth <= 0)
+            continue;
+        int sub = openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub >= 0) {
+            ok = walk_below(sub, path + "/", visit, depth - 1) && ok;
+            close(sub);
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+bool walk_tree(int dir, const std::function<bool(const TreeEntry &)> &visit, int max_depth)
+{
+    return walk_below(dir, "", visit, max_depth);
+}
+
+bool empty_tree(int dir)
+{
+    bool ok = true;
+    for (const std::string &name : names_in(dir, ok)) {
+        if (unlinkat(dir, name.c_str(), 0) == 0)
+            continue;
+        int sub = openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub >= 0) {
+            fchmod(sub, 0700);
+            ok = empty_tree(sub) && ok;
+            close(sub);
+        }
+        ok = unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0 && ok;
+    }
+    return ok;
+}
+
+void remove_tree(const std::string &path)
+{
+    if (unlink(path.c_str()) == 0)
+        return;
+    int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        empty_tree(fd);
+        close(fd);
+    }
+    rmdir(path.c_str());
+}
+
+} // namespace judge
