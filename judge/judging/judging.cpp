@@ -4,6 +4,7 @@
 #include "files.h"
 #include "host.h"
 #include "text.h"
+#include "tree.h"
 
 #include <cerrno>
 #include <cstring>

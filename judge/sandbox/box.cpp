@@ -248,13 +248,14 @@ std::vector<std::string> top_names(const Options &opt)
     std::vector<std::string> names;
     if (!opt.files_dir)
         return names;
-    DIR *d = opendir(opt.files_dir);
-    if (!d)
+    int dir = open(opt.files_dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || !walk_tree(dir, [&](const TreeEntry &e) {
+            if (e.name[0] != '.')
+                names.push_back(e.name);
+            return false;
+        }))
         fail("reading the program's files");
-    while (dirent *e = readdir(d))
-        if (e->d_name[0] != '.')
-            names.push_back(e->d_name);
-    closedir(d);
+    close(dir);
     return names;
 }
 
