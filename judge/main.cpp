@@ -103,7 +103,8 @@ Options read_options(int argc, char **argv)
             long long jobs = 0;
             if (arg == "-j" && (!parse_megabytes(value, jobs) || jobs > 1024))
                 usage_error("-j '" + value + "': the number of jobs must be a whole number from 1 to 1024");
-            o.jobs = (int)jobs;
+            if (arg == "-j")
+                o.jobs = (int)jobs;
             if (arg == "--languages")
                 o.languages = value;
         } else if (arg == "--stdio") {
@@ -589,7 +590,8 @@ int Kit::main()
     setup.masks = masks_of(package, bin);
     int workers = options.jobs ? options.jobs
                                : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
-    setup.cpus = claim_cores(workers);
+    std::string unclaimed;
+    setup.cpus = claim_cores(workers, unclaimed);
     build.sandbox = setup.sandbox;
     build.masks = setup.masks;
     build.languages = &languages;
@@ -620,6 +622,8 @@ int Kit::main()
             std::fprintf(stderr, "judge: no cgroups (%s): a run is held to one process, its memory to its address space\n",
                          a.why_none.c_str());
     }
+    if (options.verbose && !unclaimed.empty())
+        std::printf("judge: cores: %s\n", visible(unclaimed).c_str());
     std::fflush(stdout);
     int status;
     {

@@ -57,10 +57,27 @@ bool same_token(const Token &x, const Token &y, Reader &rx, Reader &ry, bool cas
     return true;
 }
 
+// |expected - got| <= E_abs or <= E_rel * |expected|, as the exact values compare. Both
+// sides are halved, which is exact for numbers this large, where the difference of two
+// finite doubles overflows (they are of opposite signs and near the largest double);
+// a tolerance's share that overflows is more than any finite difference, as it should be.
 bool close_enough(double expected, double got, const Flags &flags)
 {
-    double d = std::fabs(expected - got);
-    return d <= flags.absolute_tolerance || d <= flags.relative_tolerance * std::fabs(expected);
+    double d = std::fabs(expected - got), scale = 1;
+    if (!std::isfinite(d)) {
+        d = std::fabs(expected / 2 - got / 2);
+        scale = 0.5;
+    }
+    return d <= flags.absolute_tolerance * scale ||
+           d <= flags.relative_tolerance * (std::fabs(expected) * scale);
+}
+
+// The difference shown in a rejection, beyond the largest double too.
+std::string difference_text(double expected, double got)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%Lg", std::fabs((long double)expected - (long double)got));
+    return text;
 }
 
 std::string shown_token(const Token &t) { return shown(t.text, !t.whole); }
@@ -134,11 +151,10 @@ Verdict compare_tokens(std::FILE *answer, std::FILE *team, const Flags &flags, s
                               "expected the number " + shown_token(expected) + ", got " +
                                   shown_token(got));
             if (!close_enough(x, y, flags)) {
-                char difference[40];
-                std::snprintf(difference, sizeof difference, "%g", std::fabs(x - y));
                 return reject(got.line, count, false,
                               "expected " + shown_token(expected) + ", got " + shown_token(got) +
-                                  ", off by " + difference + " (tolerance " + tolerances(flags) +
+                                  ", off by " + difference_text(x, y) + " (tolerance " +
+                                  tolerances(flags) +
                                   ")");
             }
         } else if (!same_token(expected, got, a, t, flags.case_sensitive))

@@ -1,6 +1,6 @@
 #!/bin/sh
 # judge_test.sh BIN SECTION: one section of the scenarios of judge (options, faults, tools,
-# kit, validator, solutions, submissions, expectations, interrupt), each scenario a call of
+# kit, validator, solutions, submissions, expectations, interrupt, cores), each scenario a call of
 # `expect`, on copies of the fixture packages.
 # shellcheck disable=SC2016 # solutions and validators are written in single quotes, to expand when they run
 set -u
@@ -53,6 +53,17 @@ for m in 1.5 0 064 1048577 99999999999999999999; do
 done
 expect 2 'unknown option --fast' "$sum" right --fast
 expect 0 '^right: CORRECT!' "$sum" right -t 1.5 -m 128
+# -j holds whatever options follow it: with -j 1, the tests run one after the other, each
+# run's start and end in the log before the next one's start.
+solution serial 'echo start >> "'"$work"'/serial.log"; i=0
+while [ $i -lt 20000 ]; do i=$((i + 1)); done
+echo end >> "'"$work"'/serial.log"; read a b < sum.in; echo $((a + b)) > sum.out'
+for order in "-j 1 -t 5" "-t 5 -j 1" "-j 1 -m 128" "-j 1 --languages $bin/languages.yaml"; do
+  rm -f "$work/serial.log"
+  # shellcheck disable=SC2086 # the options are words
+  expect 0 '^serial: CORRECT!' "$sum" serial --no-sandbox $order
+  check [ "$(tr '\n' ' ' < "$work/serial.log")" = "start end start end start end " ]
+done
 }
 
 # Faults on the judges' side: one line, status 2, nothing blamed on the solution. Broken
@@ -263,6 +274,58 @@ check test $? = 130
 check test -z "$(ls "$work/tmp")"
 check test -z "$(pgrep -a -f "$marker")"
 check test -z "$(find /sys/fs/cgroup -maxdepth 6 -name "judge.$job*" 2>/dev/null)"
+}
+
+# The cores' lock directory, /tmp/judging-kit-cores, as another local user may have made it
+# first: FIFOs, links and files of two links for its lock files, a symbolic link, a
+# directory of another mode or (as root) of another user. judge neither hangs nor creates a
+# file where a link points; it claims no core it cannot lock safely, and -v says so. judge
+# runs in a mount namespace whose /tmp is fake/, with the work directory bound again under
+# its name (as an ordinary user, the mounts are made as root of a user namespace, and judge
+# runs in one nested in it, as this user again).
+cores() {
+fake=$work/fake locks=$work/fake/judging-kit-cores
+mkdir "$fake"
+private='unshare --mount --propagation private' as=''
+if [ "$(id -u)" != 0 ]; then
+  private='unshare --user --map-root-user --mount --propagation private'
+  as="unshare --user --map-user=$(id -u) --map-group=$(id -g)"
+fi
+# The work directory where fake/ stands for /tmp, if it lies there.
+keep="true"
+case $work in /tmp/*) keep="mkdir -p '$fake/${work#/tmp/}' && mount --bind '$work' '$fake/${work#/tmp/}'" ;; esac
+cat > "$work/judge-private" <<EOF
+#!/bin/sh
+$keep && mount --rbind "$fake" /tmp && cd "$work" && exec $as timeout -k 5 120 "$bin/judge" "\$@"
+EOF
+printf '#!/bin/sh\nexec %s sh "%s" "$@"\n' "$private" "$work/judge-private" > "$work/judge-timed"
+chmod +x "$work/judge-timed"
+judge=$work/judge-timed
+last=$(($(nproc) - 1))
+expect 0 '^right: CORRECT!' "$sum" right
+check test -n "$(find "$locks" -type f)"
+rm -rf "$locks" && mkdir -m 1777 "$locks" && touch "$work/linked" || exit 1
+for core in $(seq 0 "$last"); do
+  case $((core % 3)) in
+  0) mkfifo "$locks/$core" ;;
+  1) ln -s "/tmp/made-$core" "$locks/$core" ;;
+  2) ln "$work/linked" "$locks/$core" ;;
+  esac
+done
+expect 0 '^judge: cores: /tmp/judging-kit-cores: lock files that are no regular file of their own( [0-9]+)+: those cores not claimed$' "$sum" right -v
+check test -z "$(find "$fake" -name 'made-*')"
+expect 0 '^right: CORRECT!' "$sum" right -j 2
+rm -rf "$locks" && mkdir "$fake/elsewhere" && ln -s /tmp/elsewhere "$locks" || exit 1
+expect 0 '^judge: cores: /tmp/judging-kit-cores is no directory \(a symbolic link or a file\): no core claimed$' "$sum" right -v
+check test -z "$(ls "$fake/elsewhere")"
+rm "$locks" && mkdir -m 777 "$locks" || exit 1
+expect 0 "^judge: cores: /tmp/judging-kit-cores is user $(id -u)'s, of mode 777, not root's or this user's of mode 1777: no core claimed$" "$sum" right -v
+check test -z "$(ls "$locks")"
+if [ "$(id -u)" = 0 ]; then
+  chmod 1777 "$locks" && chown 65534:65534 "$locks" || exit 1
+  expect 0 "^judge: cores: /tmp/judging-kit-cores is user 65534's, of mode 1777, not root's" "$sum" right -v
+  check test -z "$(ls "$locks")"
+fi
 }
 
 "$section"

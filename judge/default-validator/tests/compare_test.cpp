@@ -167,6 +167,37 @@ TEST(DefaultValidator, MessagesNameTheFirstDifference)
               "Line 1, token 1: expected \"a\", got \"" + std::string(40, 'x') + "\"...");
 }
 
+// Near the largest double, the difference of two numbers of opposite signs, and a relative
+// tolerance's share of one, pass it: each compares as the exact values do, never as
+// infinity against infinity.
+TEST(DefaultValidator, TolerancesBeyondTheLargestDouble)
+{
+    struct Far {
+        const char *answer, *team, *flags;
+        bool accepted;
+    } far[] = {
+        {"1e308", "-1e308", "float_relative_tolerance 1.9", false},
+        {"1e308", "-1e308", "float_relative_tolerance 2.5", true},
+        {"1e308", "-1e308", "float_relative_tolerance 1e300", true},
+        {"-1.5e308", "1.5e308", "float_relative_tolerance 1.99", false},
+        {"-1.5e308", "1.5e308", "float_relative_tolerance 2.01", true},
+        {"1e308", "-1e308", "float_tolerance 1.9", false},
+        {"1e308", "-1e308", "float_absolute_tolerance 1.7e308", false},
+        {"1e308", "-1e308", "float_relative_tolerance 1.9 float_absolute_tolerance 1e308", false},
+        {"1.7976931348623157e308", "-1e292", "float_relative_tolerance 1e-16", false},
+        {"1.7976931348623157e308", "1.797693134862315e308", "float_relative_tolerance 1e-15", true},
+        {"1e308", "1e307", "float_relative_tolerance 1e300", true},
+        {"1e-300", "-1e308", "float_relative_tolerance 1e300", false},
+    };
+    for (const Far &f : far) {
+        Verdict v = judge(f.answer, f.team, f.flags);
+        EXPECT_EQ(v.accepted, f.accepted) << f.answer << " " << f.team << " " << f.flags;
+    }
+    EXPECT_EQ(judge("1e308", "-1e308", "float_relative_tolerance 1.9").message,
+              "Line 1, token 1: expected \"1e308\", got \"-1e308\", off by 2e+308 (tolerance "
+              "relative 1.9)");
+}
+
 // Tokens longer than the cap compare in full, as text; with the default cap, tokens of
 // megabytes.
 TEST(DefaultValidator, TokensLongerThanTheCap)
