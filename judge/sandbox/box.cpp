@@ -26,7 +26,6 @@
 #include "box_wire.h"
 #include "clock.h"
 #include "tree.h"
-#include "sandbox.h"
 
 #include <cerrno>
 #include <climits>
@@ -625,17 +624,17 @@ void serve(const Options &opt, wire::Message &request, int chld,
                       (fs.f_bavail == 0 || fs.f_favail == 0);
 
     std::vector<int> answer;
-    ended.answer = (int)Answer::stdout_stream;
+    ended.answer = Answer::stdout_stream;
     if (!answer_name.empty() && !run.interactive) {
         int fd = open_beneath(dir, answer_name, O_RDONLY | O_NONBLOCK);
         struct stat st;
         if (fd < 0)
-            ended.answer = (int)(errno == ENOENT ? Answer::missing : Answer::other);
+            ended.answer = errno == ENOENT ? Answer::missing : Answer::other;
         else if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-            ended.answer = (int)Answer::other;
+            ended.answer = Answer::other;
         else
-            ended.answer = (int)Answer::regular;
-        if (ended.answer == (int)Answer::regular)
+            ended.answer = Answer::regular;
+        if (ended.answer == Answer::regular)
             answer.push_back(fd);
         else if (fd >= 0)
             close(fd);

@@ -5,6 +5,8 @@
 // Each send and each receive is one system call; copy_bytes moves file contents.
 #pragma once
 
+#include "run_end.h"
+
 #include <string>
 #include <vector>
 
@@ -32,12 +34,10 @@ struct Run {
     bool has_input, input_on_stdin, interactive, collect, address_limit;
 };
 
-// The fixed fields of a report.
-struct Ended {
-    int exit_status, signal, exec_errno;
-    int answer;                // an Answer of sandbox.h
+// The fixed fields of a report: how the program ended, and what judge-box measured.
+struct Ended : RunEnd {
     long long cpu_ms, wall_ms, maxrss_kb;
-    bool wall_exceeded, process_refused, room_full;
+    bool room_full;
 };
 
 struct Message {

@@ -724,12 +724,9 @@ RunReport Box::run(const RunRequest &request)
         return report;
     }
     report.ok = true;
-    report.exit_status = ended.exit_status;
-    report.signal = ended.signal;
-    report.wall_exceeded = ended.wall_exceeded;
-    report.process_refused = ended.process_refused;
-    report.exec_errno = ended.exec_errno;
-    report.answer = reported ? (Answer)ended.answer : Answer::missing;
+    static_cast<RunEnd &>(report) = ended;
+    if (!reported)
+        report.answer = Answer::missing;
     report.answer_bytes = out.kept;
     if (answer_fd >= 0) {
         report.answer_bytes = request.answer_fd >= 0

@@ -12,6 +12,8 @@
 // memory passed its limit is stopped by the memory limit.
 #pragma once
 
+#include "run_end.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -82,25 +84,19 @@ struct RunRequest {
                                          // this directory: a build's outputs, --keep
 };
 
-enum class Answer { stdout_stream, regular, missing, other };
-
-struct RunReport {
+// A run's report: how its program ended, as judge-box told it, and what judge's side
+// measured.
+struct RunReport : RunEnd {
     bool ok = false;               // false: the box failed (a judges' fault), see error
     std::string error;
-    int exit_status = 0;           // when it exited
-    int signal = 0;                // when a signal ended it
     long long cpu_ms = 0;          // of all its processes, reaped or not
     long long wall_ms = 0;
     long long peak_bytes = 0;      // peak memory of the run (the memory controller's, else
                                    // the largest process's)
-    bool wall_exceeded = false;    // killed at the wall-clock limit
     bool memory_exceeded = false;  // the memory controller stopped it, or its peak passed
                                    // the limit
     bool output_exceeded = false;  // an output passed output_bytes, or the room was full
-    bool process_refused = false;  // it tried to start a process where only one may run
-    Answer answer = Answer::stdout_stream;
     long long answer_bytes = 0;
-    int exec_errno = 0;            // the program could not be started (errno), else 0
 };
 
 // How a Box accounts, for judge -v and the README.
