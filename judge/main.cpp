@@ -7,6 +7,7 @@
 #include "host.h"
 #include "judging.h"
 #include "languages.h"
+#include "own_limits.h"
 #include "package.h"
 #include "paths.h"
 #include "pool.h"
@@ -575,21 +576,25 @@ int Kit::main()
     if (std::string why = options.no_sandbox ? "" : Box::unavailable(); !why.empty())
         fault(why);
 
+    setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
+    int workers = options.jobs ? options.jobs
+                               : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
+    // Before judge's first thread (the watcher of Ctrl-C) and anything built or judged.
+    raise_own_limits(workers, setup.limits.memory_bytes);
+    watch_signals();
+
     const char *tmp = std::getenv("TMPDIR");
     setup.scratch = make_temp_dir(std::string(tmp && *tmp ? tmp : "/tmp") + "/judge");
     // The sandbox's user (as root: nobody) binds a solution's directory from below it; the
     // tests' directories stay the judges' own.
     chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
-    setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
     setup.limits.output_bytes = package.output_mb << 20;
     setup.stdio = options.stdio;
     setup.keep = options.keep;
     setup.verbose = options.verbose;
     setup.sandbox = !options.no_sandbox;
     setup.masks = masks_of(package, bin);
-    int workers = options.jobs ? options.jobs
-                               : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
     std::string unclaimed;
     setup.cpus = claim_cores(workers, unclaimed);
     build.sandbox = setup.sandbox;
@@ -640,7 +645,6 @@ int Kit::main()
 int main(int argc, char **argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    watch_signals();
     int status = 2;
     try {
         Options options = read_options(argc, argv);

@@ -155,13 +155,13 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         HostEnd end = run_host(argv, out.dir, out.dir + "/answer", out.dir + "/validator.out", limits);
         if (end.timed_out)
             fault("the output validator " + validator.name + " passed its time limit on " + test.input);
-        out.verdict = validator_verdict(end.status, end.signal, judge_message(out.dir),
+        // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
+        out.verdict = validator_verdict(end.status, end.signal,
+                                        setup.default_validation ? "" : judge_message(out.dir),
                                         "the output validator " + validator.name, test.input);
         if (out.verdict.kind == Kind::judges_fault)
             fault(out.verdict.text + ": " +
                   first_line(out.dir + "/validator.out"));
-        if (out.verdict.kind == Kind::rejected && (setup.default_validation || out.verdict.text.empty()))
-            out.verdict.text = "WRONG ANSWER";
         if (out.verdict.kind == Kind::correct && v + 1 < setup.validators.size())
             out.verdict = make_verdict(Kind::validate);
     }
@@ -252,8 +252,6 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
     out.peak_bytes = report.peak_bytes;
     out.verdict = interactive_verdict(report, request.limits, v, program.name,
                                       "the output validator " + judges.name, test.input);
-    if (out.verdict.kind == Kind::rejected && out.verdict.text.empty())
-        out.verdict.text = "WRONG ANSWER";
     if (setup.verbose)
         out.details = std::string("    ") + (v.first ? "the validator" : "the solution") +
                       " exited first\n";

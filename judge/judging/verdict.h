@@ -34,7 +34,8 @@ Verdict run_verdict(const RunReport &report, const Limits &limits, const std::st
                     const std::string &program);
 
 // The verdict of an output validator that exited with status (or died by signal), with the
-// first line of its judgemessage.txt; what names the validator and on the test's input.
+// first line of its judgemessage.txt, the rejection's reason ("": WRONG ANSWER); what names
+// the validator and on the test's input.
 Verdict validator_verdict(int status, int signal, const std::string &message,
                           const std::string &what, const std::string &on);
 

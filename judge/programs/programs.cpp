@@ -114,6 +114,26 @@ bool built(const RunReport &r)
            r.exec_errno == 0;
 }
 
+// Why a validator's build failed: the sandbox's fault or the build's start, else how the
+// build ended, and its log where it wrote one.
+std::string build_failure(const RunReport &r, bool runs, const std::string &log)
+{
+    std::string why;
+    if (!r.ok && !r.memory_exceeded)
+        return "the sandbox failed: " + r.error;
+    if (r.exec_errno != 0)
+        return std::string("the sandbox could not start it: ") + std::strerror(r.exec_errno);
+    if (r.wall_exceeded || r.memory_exceeded)
+        why = std::string("it ran out of ") + (r.wall_exceeded ? "time" : "memory");
+    else if (r.signal != 0)
+        why = "it ended with signal " + std::to_string(r.signal);
+    else if (r.exit_status != 0)
+        why = "it exited with status " + std::to_string(r.exit_status);
+    else if (!runs)
+        why = "it made no program to run";
+    return why + (log.empty() ? ", with no output" : ": see " + log);
+}
+
 // What to do about a program the sandbox cannot find: one installed where the sandbox does
 // not look is named, so that the hint asks only for the system's own.
 std::string install_hint(const std::string &program, const Language &lang)
@@ -240,6 +260,9 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
     RunReport r = build(compile, files, work, lang, settings, cpu, p.log);
     if (!r.ok && !r.memory_exceeded)
         fault("the sandbox failed compiling " + path + ": " + r.error);
+    if (r.exec_errno != 0)
+        fault("the sandbox could not start the compiler of " + path + ": " +
+              std::strerror(r.exec_errno));
     if (!built(r)) {
         p.compile_error = true;
         if (r.wall_exceeded || r.memory_exceeded)
@@ -318,12 +341,14 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
             std::fwrite(p.log.data(), 1, p.log.size(), f);
             std::fclose(f);
         }
-        if (!r.ok && !r.memory_exceeded)
-            fault("the sandbox failed building " + v.path + ": " + r.error);
         chmod((work + "/run").c_str(), 0755);
         chmod((work + "/solution").c_str(), 0755);
-        if (!built(r) || access(command_in(work)[0].c_str(), X_OK) != 0)
-            fault("the " + what + " " + v.path + " failed to build: see " + log);
+        bool runs = access(command_in(work)[0].c_str(), X_OK) == 0;
+        if ((!r.ok && !r.memory_exceeded) || !built(r) || !runs) {
+            remove_tree(work);
+            fault("the " + what + " " + v.path + " failed to build: " +
+                  build_failure(r, runs, p.log.empty() ? "" : log));
+        }
     }
     if (rename(work.c_str(), dir.c_str()) != 0)
         remove_tree(work); // built meanwhile by another judge: that build is as good

@@ -88,7 +88,26 @@ mkdir "$work/crashing" && cp -R "$pairs" "$work/crashing/" &&
 expect 2 'output validator .* exited with status 1 on .*sample/1.in \(42 or 43 expected\)' crashing/pairs pair
 mkdir "$work/unbuilt" && cp -R "$pairs" "$work/unbuilt/" &&
   printf '#!/bin/sh\nexit 1\n' > "$work/unbuilt/pairs/output_validators/pairs/build"
-expect 2 'output validator .*unbuilt/pairs/output_validators/pairs failed to build: see .*\.log$' unbuilt/pairs pair
+expect 2 'output validator .*unbuilt/pairs/output_validators/pairs failed to build: it exited with status 1, with no output$' unbuilt/pairs pair
+printf '#!/bin/sh\necho no compiler here\nexit 1\n' > "$work/unbuilt/pairs/output_validators/pairs/build"
+expect 2 'output validator .*unbuilt/pairs/output_validators/pairs failed to build: it exited with status 1: see .*\.log$' unbuilt/pairs pair
+check test -z "$(find "$work/cache" -name '.build.*')"
+# Inherited hard limits below what judge needs (file size, CPU time, open files, processes,
+# address space): a fault naming the limit and the command that raises it, before anything
+# is built or judged; the same limits as soft ones only, judge raises.
+mkdir "$work/limited" && cp -R "$pairs" "$work/limited/"
+for limit in fsize=67108864/-f cpu=5/-t nofile=256/-n nproc=50/-u as=3221225472/-v; do
+  resource=${limit%/*} option=${limit#*/}
+  rm -rf "${work:?}/cache/"*
+  printf '#!/bin/sh\nexec prlimit --%s "%s/judge" "$@"\n' "$resource" "$bin" > "$work/judge-limited"
+  chmod +x "$work/judge-limited"
+  judge=$work/judge-limited
+  expect 2 "^judge: the [a-zA-Z ]+ limit \\(ulimit $option\\) is [0-9]+[ KiBs]*, and judge needs .*: raise it \\(ulimit $option [0-9a-z]+\\) or start judge where it is not set$" limited/pairs pair
+  check test -z "$(ls "$work/cache")"
+  printf '#!/bin/sh\nexec prlimit --%s: "%s/judge" "$@"\n' "$resource" "$bin" > "$work/judge-limited"
+  expect 0 '^pair: CORRECT!' limited/pairs pair
+  unset judge
+done
 mkdir "$work/unrunnable" && cp -R "$pairs" "$work/unrunnable/" &&
   rm "$work/unrunnable/pairs/output_validators/pairs/"* && echo notes > "$work/unrunnable/pairs/output_validators/pairs/notes.txt"
 expect 2 'unrunnable/pairs/output_validators: no output validator: neither a build script nor an executable run, nor the sources of one language$' unrunnable/pairs pair
