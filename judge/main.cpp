@@ -282,7 +282,7 @@ public:
 
 private:
     void build_validators(Pool &pool);
-    void take_validators();
+    void take_validators(Pool &pool);
     std::string interpreters() const;
     std::vector<Judged> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
@@ -324,9 +324,10 @@ void Kit::build_validators(Pool &pool)
             }));
 }
 
-// Every output validator runs; a file of output_validators/ that is no program (of no
-// language, such as a header beside the validator's source) is skipped with a warning.
-void Kit::take_validators()
+// The validators built, the judging is set up, its setup complete from here on. Every output
+// validator runs; a file of output_validators/ that is no program (of no language, such as
+// a header beside the validator's source) is skipped with a warning.
+void Kit::take_validators(Pool &pool)
 {
     for (size_t i = 0; i < output_builds.size(); i++) {
         Prepared v = await(output_builds[i], progress);
@@ -359,6 +360,7 @@ void Kit::take_validators()
         else
             input_validators.push_back(std::move(v));
     }
+    judging = std::make_unique<Judging>(setup, pool.size());
 }
 
 // Which interpreter runs each language that has a choice of them ("; Python 3 under
@@ -437,7 +439,7 @@ int Kit::judge_solutions(Pool &pool)
 {
     double time_limit = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
     std::vector<Judged> &all = start(pool, options.solutions);
-    take_validators();
+    take_validators(pool);
     for (Judged &j : all)
         if (!j.program.skipped.empty())
             fault(j.program.skipped);
@@ -482,7 +484,6 @@ int Kit::judge_submissions(Pool &pool)
 {
     if (!is_dir(package.dir + "/submissions"))
         fault(package.dir + "/submissions: missing: no solution to judge");
-    setup.stdio = true;
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
     int skipped = 0;
@@ -500,7 +501,7 @@ int Kit::judge_submissions(Pool &pool)
         }
     }
     std::vector<Judged> &all = start(pool, paths);
-    take_validators();
+    take_validators(pool);
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)
         for (const Test &t : package.tests)
@@ -590,7 +591,7 @@ int Kit::main()
     chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
     setup.limits.output_bytes = package.output_mb << 20;
-    setup.stdio = options.stdio;
+    setup.stdio = options.stdio || options.solutions.empty(); // the submissions mode: --stdio
     setup.keep = options.keep;
     setup.verbose = options.verbose;
     setup.sandbox = !options.no_sandbox;
@@ -633,7 +634,6 @@ int Kit::main()
     int status;
     {
         Pool pool(workers);
-        judging = std::make_unique<Judging>(setup, workers);
         build_validators(pool);
         status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
     }

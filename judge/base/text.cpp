@@ -1,7 +1,9 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace judge {
 
@@ -104,6 +106,11 @@ std::string last_lines(std::string_view text, int n)
         if (text[start - 1] == '\n' && ++lines == n)
             break;
     return std::string(text.substr(start));
+}
+
+std::string errno_text(const std::string &what)
+{
+    return what + ": " + std::strerror(errno);
 }
 
 } // namespace judge

@@ -18,6 +18,9 @@ std::string mebibytes(long long bytes);     // "1.7"
 // Whole file, at most max bytes (the rest is left unread); "" when it cannot be read.
 std::string read_file(const std::string &path, size_t max = 1 << 20);
 
+// what, then the text of errno: the message of a failed system call.
+std::string errno_text(const std::string &what);
+
 // The first n lines of text.
 std::string first_lines(std::string_view text, int n);
 std::string last_lines(std::string_view text, int n);

@@ -24,6 +24,7 @@ struct OutputValidator {
     std::string name;                   // for messages
 };
 
+// What every test of a judging shares, complete when the Judging is made (it keeps a copy).
 struct Setup {
     const Package *package = nullptr;
     Limits limits;                      // memory, output and processes; time per run
@@ -59,7 +60,7 @@ private:
                         const std::string &dir, const Prepared &program);
     std::string details(const Outcome &outcome, const Test &test) const;
 
-    const Setup &setup;
+    const Setup setup;
     struct Slot {
         const Prepared *program = nullptr;
         std::unique_ptr<Box> box;

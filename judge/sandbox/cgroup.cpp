@@ -2,6 +2,7 @@
 // accounting on cgroup v1 and v2. A run costs a few reads and writes of files kept open and,
 // on v2, a mkdir, the box's two processes moved and an rmdir.
 #include "cgroup.h"
+#include "text.h"
 
 #include <atomic>
 #include <cerrno>
@@ -19,11 +20,6 @@ namespace judge::cgroup {
 namespace {
 
 const std::string hierarchy = "/sys/fs/cgroup";
-
-std::string errno_text(const std::string &what)
-{
-    return what + ": " + std::strerror(errno);
-}
 
 std::string read_small(const std::string &path)
 {

@@ -8,6 +8,7 @@
 #include "cgroup.h"
 #include "clock.h"
 #include "paths.h"
+#include "text.h"
 #include "tree.h"
 
 #include <atomic>
@@ -34,11 +35,6 @@ namespace judge {
 namespace {
 
 constexpr uid_t nobody = 65534;
-
-std::string errno_text(const std::string &what)
-{
-    return what + ": " + std::strerror(errno);
-}
 
 // --- The boxes alive, for stop_all_boxes -------------------------------------------------
 
