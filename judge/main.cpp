@@ -3,6 +3,7 @@
 // solution, judges the package's own submissions and checks each gets its directory's verdict.
 #include "fault.h"
 #include "cores.h"
+#include "expected.h"
 #include "files.h"
 #include "host.h"
 #include "judging.h"
@@ -289,6 +290,7 @@ private:
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
     void print_row(const Test &test, const Outcome &out);
+    std::string score_text(const Result &result) const;
 
     const Options &options;
     Package package;
@@ -434,6 +436,16 @@ void Kit::print_row(const Test &test, const Outcome &out)
     std::fflush(stdout);
 }
 
+// A scoring problem's summary gives the score.
+std::string Kit::score_text(const Result &result) const
+{
+    if (!package.scoring)
+        return "";
+    char text[64];
+    std::snprintf(text, sizeof text, ", score %g", result.score);
+    return text;
+}
+
 // Judges the solutions named on the command line: every row, then a summary each.
 int Kit::judge_solutions(Pool &pool)
 {
@@ -447,11 +459,8 @@ int Kit::judge_solutions(Pool &pool)
         run_tests(pool, j, time_limit, false);
     int failures = 0;
     for (Judged &j : all) {
-        Verdict overall = make_verdict(Kind::correct);
-        long long largest = 0;
         std::string name = visible(j.program.name);
         if (j.program.compile_error) {
-            overall = make_verdict(Kind::compile_error);
             std::printf("%s: COMPILE ERROR\n", name.c_str());
             std::string log = first_lines(j.program.log, 10);
             for (size_t start = 0; start < log.size();) {
@@ -463,17 +472,16 @@ int Kit::judge_solutions(Pool &pool)
             }
         }
         for (size_t t = 0; t < j.tests.size(); t++) {
-            Outcome out = await(j.tests[t], progress);
-            print_row(package.tests[t], out);
-            largest = std::max(largest, out.cpu_ms);
-            if (overall.kind == Kind::correct)
-                overall = out.verdict;
+            j.results.push_back(await(j.tests[t], progress));
+            print_row(package.tests[t], j.results.back());
         }
-        const char *colour = overall.kind == Kind::correct ? colours.green : colours.red;
-        std::printf("%s: %s%s%s (largest time %s s)\n", name.c_str(), colour, overall.text.c_str(),
-                    colours.plain, seconds(largest).c_str());
+        Result whole = hold(package, Program{}, !j.program.compile_error, j.results).whole;
+        const char *colour = whole.verdict.kind == Kind::correct ? colours.green : colours.red;
+        std::printf("%s: %s%s%s (largest time %s s%s)\n", name.c_str(), colour,
+                    whole.verdict.text.c_str(), colours.plain, seconds(whole.cpu_ms).c_str(),
+                    score_text(whole).c_str());
         std::fflush(stdout);
-        failures += overall.kind != Kind::correct;
+        failures += whole.verdict.kind != Kind::correct;
     }
     return failures ? 1 : 0;
 }
@@ -486,18 +494,21 @@ int Kit::judge_submissions(Pool &pool)
         fault(package.dir + "/submissions: missing: no solution to judge");
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
+    std::vector<Role> roles;
     int skipped = 0;
     for (const Program &s : package.submissions) {
-        if (s.kind == "partially_accepted") {
-            std::printf("%s/%s: skipped: scoring is not judged\n", s.kind.c_str(), visible(s.name).c_str());
+        Role role = role_of(package, s);
+        if (!role.skipped.empty()) {
+            std::printf("%s/%s: skipped: %s\n", s.kind.c_str(), visible(s.name).c_str(), role.skipped.c_str());
             skipped++;
-        } else if (expected_text(s.kind).empty()) {
+        } else if (!role.ignored.empty()) {
             if (&s == &package.submissions[0] || (&s - 1)->kind != s.kind)
-                std::fprintf(stderr, "judge: %s/submissions/%s: not a verdict directory, skipped\n",
-                             visible(package.dir).c_str(), visible(s.kind).c_str());
+                std::fprintf(stderr, "judge: %s/submissions/%s: %s, skipped\n",
+                             visible(package.dir).c_str(), visible(s.kind).c_str(), role.ignored.c_str());
         } else {
             paths.push_back(s.path);
             programs.push_back(&s);
+            roles.push_back(role);
         }
     }
     std::vector<Judged> &all = start(pool, paths);
@@ -511,34 +522,44 @@ int Kit::judge_submissions(Pool &pool)
     for (auto &c : checks)
         await(c, progress);
 
-    // Without .timelimit, the accepted submissions set the limit: their slowest run times
-    // time_multiplier, rounded up to a whole second; time limit exceeded submissions must
-    // then pass it times time_safety_margin.
+    // Without a time limit, the submissions that bound it from below set it: their slowest
+    // run times the multiplier, rounded up; those that must exceed it are then run at that
+    // limit times the margin.
     double time_limit = options.time_limit ? options.time_limit : package.time_limit;
-    double tle_limit = time_limit;
+    bool stop = !judged_in_full(package);
     bool inferred = time_limit == 0;
+    double tle_limit = inferred || stop ? time_limit : time_limit * package.time_safety_margin;
     if (inferred) {
         long long slowest = 0;
         for (size_t i = 0; i < all.size(); i++)
-            if (programs[i]->kind == "accepted")
-                run_tests(pool, all[i], 60, true);
+            if (roles[i].lower)
+                run_tests(pool, all[i], 60, stop);
         for (size_t i = 0; i < all.size(); i++)
-            for (const Outcome &out : collect(all[i], progress))
-                slowest = std::max(slowest, out.cpu_ms);
-        time_limit = std::max(1.0, std::ceil((double)slowest / 1000 * package.time_multiplier));
+            if (roles[i].lower)
+                slowest = std::max(slowest, slowest_bounding(package, *programs[i], collect(all[i], progress)));
+        time_limit = inferred_time_limit(package, slowest);
         tle_limit = time_limit * package.time_safety_margin;
-        std::printf("judge: slowest accepted run %s s; time limit %g s (%g times, rounded up);"
-                    " time limit exceeded submissions checked at %g s%s\n",
-                    seconds(slowest).c_str(), time_limit, package.time_multiplier, tle_limit,
-                    interpreters().c_str());
+        for (size_t i = 0; i < all.size(); i++)
+            if (roles[i].lower)
+                hold_to_limit(all[i].results, time_limit);
+        if (stop)
+            std::printf("judge: slowest accepted run %s s; time limit %g s (%g times, rounded up);"
+                        " time limit exceeded submissions checked at %g s%s\n",
+                        seconds(slowest).c_str(), time_limit, package.time_multiplier, tle_limit,
+                        interpreters().c_str());
+        else
+            std::printf("judge: slowest run of the submissions that set the time limit %s s; time"
+                        " limit %g s (%g times, rounded up to a multiple of %g s); submissions that"
+                        " must exceed it checked at %g s%s\n",
+                        seconds(slowest).c_str(), time_limit, package.time_multiplier,
+                        package.time_resolution, tle_limit, interpreters().c_str());
     }
-    // The time limit exceeded submissions first, whose runs take longest: the rest fill the
-    // workers beside them. Their lines still come out in the directories' order.
+    // The submissions that must exceed the limit first, whose runs take longest: the rest
+    // fill the workers beside them. Their lines still come out in the directories' order.
     for (bool slow : {true, false})
         for (size_t i = 0; i < all.size(); i++)
-            if ((programs[i]->kind == "time_limit_exceeded") == slow &&
-                (!inferred || programs[i]->kind != "accepted"))
-                run_tests(pool, all[i], slow ? tle_limit : time_limit, true);
+            if (roles[i].upper == slow && !(inferred && roles[i].lower))
+                run_tests(pool, all[i], slow ? tle_limit : time_limit, stop);
 
     int passed = 0, failed = 0;
     for (size_t i = 0; i < all.size(); i++) {
@@ -550,18 +571,14 @@ int Kit::judge_submissions(Pool &pool)
             skipped++;
             continue;
         }
-        Verdict overall = make_verdict(j.program.compile_error ? Kind::compile_error : Kind::correct);
-        long long largest = 0;
-        for (const Outcome &out : collect(j, progress)) {
-            largest = std::max(largest, out.cpu_ms);
-            if (out.ran && overall.kind == Kind::correct)
-                overall = out.verdict;
-        }
-        bool ok = as_expected(s.kind, overall);
-        (ok ? passed : failed)++;
-        std::printf("%s: %s (largest time %s s): %s%s%s\n", name.c_str(), overall.text.c_str(),
-                    seconds(largest).c_str(), ok ? colours.green : colours.red,
-                    ok ? "as expected" : ("FAILED: expected " + expected_text(s.kind)).c_str(),
+        Held held = hold(package, s, !j.program.compile_error, collect(j, progress));
+        (held.ok ? passed : failed)++;
+        std::printf("%s: %s (largest time %s s%s): %s%s%s\n", name.c_str(),
+                    held.whole.verdict.text.c_str(), seconds(held.whole.cpu_ms).c_str(),
+                    score_text(held.whole).c_str(), held.ok ? colours.green : colours.red,
+                    held.ok ? "as expected"
+                    : stop  ? ("FAILED: expected " + held.expected).c_str()
+                            : ("FAILED: " + visible(held.expected)).c_str(),
                     colours.plain);
         std::fflush(stdout);
     }

@@ -86,6 +86,11 @@ std::string read_file(const std::string &path, size_t max)
     return text;
 }
 
+void warn(const std::string &message)
+{
+    std::fprintf(stderr, "judge: warning: %s\n", visible(message).c_str());
+}
+
 std::string first_lines(std::string_view text, int n)
 {
     size_t end = 0;

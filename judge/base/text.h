@@ -21,6 +21,10 @@ std::string read_file(const std::string &path, size_t max = 1 << 20);
 // what, then the text of errno: the message of a failed system call.
 std::string errno_text(const std::string &what);
 
+// A warning on the judges' side: "judge: warning: MESSAGE" on standard error, made visible;
+// judging goes on.
+void warn(const std::string &message);
+
 // The first n lines of text.
 std::string first_lines(std::string_view text, int n);
 std::string last_lines(std::string_view text, int n);

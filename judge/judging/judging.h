@@ -39,6 +39,7 @@ struct Setup {
 struct Outcome {
     Verdict verdict;
     long long cpu_ms = 0, peak_bytes = 0;
+    double score = 0;      // scoring problems: the case's score when accepted
     std::string dir;       // the test's scratch directory
     std::string details;   // what -v shows below the row
     bool ran = false;      // false: not run (an earlier test decided the verdict)

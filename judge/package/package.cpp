@@ -2,99 +2,18 @@
 
 #include "fault.h"
 #include "files.h"
-#include "paths.h"
+#include "keys.h"
+#include "entries.h"
+#include "yaml.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
-#include <yaml-cpp/yaml.h>
 
 namespace judge {
 
 namespace {
-
-// The names in dir, without those the format ignores (beginning with '.' or '-'), in
-// byte order.
-std::vector<std::string> names_in(const std::string &dir)
-{
-    std::vector<std::string> names;
-    DIR *d = opendir(dir.c_str());
-    if (!d)
-        fault(dir + ": cannot be read: " + std::strerror(errno));
-    while (dirent *e = readdir(d))
-        if (e->d_name[0] != '.' && e->d_name[0] != '-')
-            names.push_back(e->d_name);
-    closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-bool ends_with(const std::string &s, const std::string &tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// A path of the package, checked to lead (through any link) to somewhere inside it.
-void check_inside(const Package &p, const std::string &path)
-{
-    char *real = realpath(path.c_str(), nullptr);
-    if (!real)
-        return; // missing: the caller says so
-    std::string target = real;
-    std::free(real);
-    if (!is_below(target, p.dir))
-        fault(path + ": a link that leads outside the package (to " + target + ")");
-}
-
-// A program's file or directory, and every link below it, checked as check_inside does (links
-// to directories are checked, not followed).
-void check_tree_inside(const Package &p, const std::string &path)
-{
-    check_inside(p, path);
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return;
-    DIR *d = opendir(path.c_str());
-    if (!d)
-        fault(path + ": cannot be read: " + std::strerror(errno));
-    std::vector<std::string> names;
-    while (dirent *e = readdir(d))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-            names.push_back(e->d_name);
-    closedir(d);
-    for (const std::string &name : names)
-        check_tree_inside(p, path + "/" + name);
-}
-
-YAML::Node load_yaml(const std::string &path)
-{
-    try {
-        YAML::Node node = YAML::LoadFile(path);
-        if (!node.IsNull() && !node.IsMap())
-            fault(path + ": not a map of keys");
-        return node;
-    } catch (const YAML::Exception &e) {
-        fault(path + ": not valid YAML: " + e.what());
-    }
-}
-
-std::string shown(const YAML::Node &node)
-{
-    if (node.IsScalar())
-        return node.Scalar();
-    return node.IsMap() ? "a map" : node.IsSequence() ? "a list" : "nothing";
-}
-
-// A string value of key; fails naming the key when it is not one.
-std::string string_of(const YAML::Node &node, const std::string &file, const std::string &key)
-{
-    if (!node.IsScalar())
-        fault(file + ": " + key + ": " + shown(node) + " is not a string");
-    return node.Scalar();
-}
 
 bool parse_positive(const std::string &text, double &value)
 {
@@ -103,80 +22,33 @@ bool parse_positive(const std::string &text, double &value)
     return !text.empty() && *end == '\0' && value > 0 && value < 1e6;
 }
 
-// Flags of testdata.yaml: a string, or a map of a validator's name and its flags.
-void read_flags(const YAML::Node &node, const std::string &file, const std::string &key,
-                std::vector<std::string> &flags, std::string &only)
-{
-    if (!node)
-        return;
-    if (node.IsMap()) {
-        only = node["name"] ? string_of(node["name"], file, key + ": name") : "";
-        flags = node["flags"] ? split_flags(string_of(node["flags"], file, key + ": flags"))
-                              : std::vector<std::string>{};
-        return;
-    }
-    flags = split_flags(string_of(node, file, key));
-    only.clear();
-}
-
-struct GroupFlags {
-    std::vector<std::string> input, output;
-    std::string input_only, output_only;
-};
-
-void read_group(Package &p, const std::string &dir, const std::string &name, GroupFlags flags)
-{
-    check_inside(p, dir);
-    std::string testdata = dir + "/testdata.yaml";
-    if (is_regular(testdata)) {
-        YAML::Node t = load_yaml(testdata);
-        read_flags(t["input_validator_flags"], testdata, "input_validator_flags", flags.input,
-                   flags.input_only);
-        read_flags(t["output_validator_flags"], testdata, "output_validator_flags",
-                   flags.output, flags.output_only);
-    }
-    for (const std::string &entry : names_in(dir)) {
-        std::string path = dir + "/" + entry;
-        if (is_dir(path)) {
-            read_group(p, path, name + "/" + entry, flags);
-            continue;
-        }
-        if (!ends_with(entry, ".in"))
-            continue;
-        check_inside(p, path);
-        if (access(path.c_str(), R_OK) != 0 || !is_regular(path))
-            fault(path + ": unreadable");
-        std::string stem = path.substr(0, path.size() - 3);
-        if (access((stem + ".ans").c_str(), R_OK) != 0 || !is_regular(stem + ".ans"))
-            fault(stem + ".ans: missing or unreadable");
-        check_inside(p, stem + ".ans");
-        Test test;
-        test.name = name + "/" + entry.substr(0, entry.size() - 3);
-        test.input = path;
-        test.answer = stem + ".ans";
-        test.input_flags = flags.input;
-        test.output_flags = p.validator_flags;
-        test.output_flags.insert(test.output_flags.end(), flags.output.begin(), flags.output.end());
-        p.tests.push_back(std::move(test));
-    }
-}
-
 std::vector<Program> programs_in(const Package &p, const std::string &dir, const std::string &kind)
 {
     std::vector<Program> programs;
     if (!is_dir(dir))
         return programs;
     for (const std::string &name : names_in(dir)) {
-        check_tree_inside(p, dir + "/" + name);
-        programs.push_back(Program{name, dir + "/" + name, kind});
+        check_tree_inside(p.dir, dir + "/" + name);
+        programs.push_back(Program{name, dir + "/" + name, kind, {}});
     }
     return programs;
 }
 
-void read_problem_yaml(Package &p)
+void read_megabytes(Package &p, const YAML::Node &limits, const std::string &file)
 {
-    std::string file = p.dir + "/problem.yaml";
-    YAML::Node y = load_yaml(file);
+    for (const char *key : {"memory", "output"}) {
+        YAML::Node v = limits[key];
+        if (!v)
+            continue;
+        long long &mb = key[0] == 'm' ? p.memory_mb : p.output_mb;
+        if (!v.IsScalar() || !parse_megabytes(v.Scalar(), mb))
+            fault(file + ": limits: " + key + " '" + shown(v) +
+                  "' is not a positive whole number of megabytes, at most 1048576");
+    }
+}
+
+void read_legacy(Package &p, const YAML::Node &y, const std::string &file)
+{
     if (YAML::Node v = y["validation"]) {
         p.validation = string_of(v, file, "validation");
         std::vector<std::string> words = split_flags(p.validation);
@@ -194,15 +66,8 @@ void read_problem_yaml(Package &p)
         return;
     if (!limits.IsMap())
         fault(file + ": limits: " + shown(limits) + " is not a map");
-    for (const char *key : {"memory", "output"}) {
-        YAML::Node v = limits[key];
-        if (!v)
-            continue;
-        long long &mb = key[0] == 'm' ? p.memory_mb : p.output_mb;
-        if (!v.IsScalar() || !parse_megabytes(v.Scalar(), mb))
-            fault(file + ": limits: " + key + " '" + shown(v) +
-                  "' is not a positive whole number of megabytes, at most 1048576");
-    }
+    warn_unknown_keys(limits, p.words->limits_keys, file + ": limits");
+    read_megabytes(p, limits, file);
     for (const char *key : {"time_multiplier", "time_safety_margin"}) {
         YAML::Node v = limits[key];
         if (!v)
@@ -211,6 +76,80 @@ void read_problem_yaml(Package &p)
         if (!v.IsScalar() || !parse_positive(v.Scalar(), factor))
             fault(file + ": limits: " + key + " '" + shown(v) + "' is not a positive number");
     }
+}
+
+// type: one of the format's types, or several (a list, or words in one string), of which
+// scoring and pass-fail exclude each other, and submit-answer both multi-pass and interactive.
+void read_type(Package &p, const YAML::Node &v, const std::string &file)
+{
+    std::vector<std::string> types;
+    for (const std::string &item : strings_of(v, file, "type"))
+        for (const std::string &word : split_flags(item))
+            types.push_back(word);
+    auto has = [&](const char *t) { return std::count(types.begin(), types.end(), t) > 0; };
+    for (const std::string &t : types)
+        if (t != "pass-fail" && t != "scoring" && t != "multi-pass" && t != "interactive" &&
+            t != "submit-answer")
+            fault(file + ": type '" + t +
+                  "' is none of pass-fail, scoring, multi-pass, interactive and submit-answer");
+    if (has("pass-fail") && has("scoring"))
+        fault(file + ": type: pass-fail and scoring exclude each other");
+    if (has("submit-answer") && (has("multi-pass") || has("interactive")))
+        fault(file + ": type: submit-answer excludes multi-pass and interactive");
+    p.scoring = has("scoring");
+    p.interactive = has("interactive");
+    p.multi_pass = has("multi-pass");
+    p.submit_answer = has("submit-answer");
+}
+
+void read_current(Package &p, const YAML::Node &y, const std::string &file)
+{
+    if (YAML::Node v = y["type"])
+        read_type(p, v, file);
+    p.time_multiplier = p.words->time_multiplier;
+    p.time_safety_margin = p.words->time_safety_margin;
+    if (YAML::Node v = y["languages"]) {
+        p.languages = strings_of(v, file, "languages");
+        if (p.languages == std::vector<std::string>{"all"})
+            p.languages.clear();
+    }
+    if (YAML::Node v = y["allow_file_writing"])
+        p.allow_writing_files = bool_of(v, file, "allow_file_writing");
+    p.constants = read_constants(y["constants"], file);
+    YAML::Node limits = y["limits"];
+    if (!limits)
+        return;
+    if (!limits.IsMap())
+        fault(file + ": limits: " + shown(limits) + " is not a map");
+    warn_unknown_keys(limits, p.words->limits_keys, file + ": limits");
+    read_megabytes(p, limits, file);
+    if (YAML::Node v = limits["time_limit"]) {
+        p.time_limit = number_of(v, file, "limits: time_limit", 0);
+        if (p.time_limit <= 0 || p.time_limit > 86400)
+            fault(file + ": limits: time_limit '" + shown(v) +
+                  "' is not a positive number of seconds, at most 86400");
+    }
+    if (YAML::Node v = limits["time_resolution"]) {
+        p.time_resolution = number_of(v, file, "limits: time_resolution", 0);
+        if (p.time_resolution <= 0)
+            fault(file + ": limits: time_resolution '" + shown(v) + "' is not positive");
+    }
+    if (YAML::Node m = limits["time_multipliers"]) {
+        warn_unknown_keys(m, {"ac_to_time_limit", "time_limit_to_tle"},
+                          file + ": limits: time_multipliers");
+        if (YAML::Node v = m["ac_to_time_limit"])
+            p.time_multiplier = number_of(v, file, "limits: time_multipliers: ac_to_time_limit", 1);
+        if (YAML::Node v = m["time_limit_to_tle"])
+            p.time_safety_margin = number_of(v, file, "limits: time_multipliers: time_limit_to_tle", 1);
+    }
+    if (YAML::Node v = limits["validation_passes"])
+        p.validation_passes = (int)number_of(v, file, "limits: validation_passes", 2);
+}
+
+std::string read_version(const YAML::Node &y, const std::string &file)
+{
+    YAML::Node v = y["problem_format_version"];
+    return v ? string_of(v, file, "problem_format_version") : "";
 }
 
 } // namespace
@@ -252,22 +191,26 @@ bool parse_megabytes(const std::string &text, long long &value)
 Package read_package(const std::string &dir)
 {
     Package p;
-    char *real = realpath(dir.c_str(), nullptr);
-    if (!real || !is_dir(real)) {
-        std::free(real);
+    p.dir = real_path(dir);
+    if (p.dir.empty() || !is_dir(p.dir))
         fault(dir + ": cannot enter the package directory");
-    }
-    p.dir = real;
-    std::free(real);
     p.base = p.dir.substr(p.dir.rfind('/') + 1);
-    if (access((p.dir + "/problem.yaml").c_str(), R_OK) != 0)
-        fault(p.dir + "/problem.yaml: missing or unreadable: not a problem package");
+    std::string file = p.dir + "/problem.yaml";
+    if (access(file.c_str(), R_OK) != 0)
+        fault(file + ": missing or unreadable: not a problem package");
     if (!is_dir(p.dir + "/data") || access((p.dir + "/data").c_str(), R_OK | X_OK) != 0)
         fault(p.dir + "/data: missing or unreadable: the package has no tests");
-    read_problem_yaml(p);
+    YAML::Node y = load_yaml(file);
+    p.words = &words_for(read_version(y, file), file);
+    warn_unknown_keys(y, p.words->problem_keys, file);
+    bool legacy = p.words->version == Version::legacy;
+    if (legacy)
+        read_legacy(p, y, file);
+    else
+        read_current(p, y, file);
 
     std::string timelimit = p.dir + "/.timelimit";
-    if (is_regular(timelimit)) {
+    if (legacy && is_regular(timelimit)) {
         FILE *f = std::fopen(timelimit.c_str(), "r");
         char word[64] = "";
         if (!f || std::fscanf(f, "%63s", word) != 1)
@@ -278,20 +221,55 @@ Package read_package(const std::string &dir)
             fault(timelimit + ": '" + word + "' is not a positive number of seconds, at most 86400");
     }
 
-    for (const char *group : {"sample", "secret"})
-        if (is_dir(p.dir + "/data/" + group))
-            read_group(p, p.dir + "/data/" + group, group, GroupFlags{});
+    DataRules rules;
+    rules.dir = p.dir;
+    rules.words = p.words;
+    rules.validator_flags = p.validator_flags;
+    rules.constants = p.constants;
+    rules.scoring = p.scoring;
+    TestData data = read_test_data(rules);
+    p.groups = std::move(data.root);
+    p.tests = std::move(data.tests);
+    p.invalid_input = std::move(data.invalid_input);
+    p.invalid_output = std::move(data.invalid_output);
+    p.valid_output = std::move(data.valid_output);
     if (p.tests.empty())
         fault(p.dir + "/data: no tests in data/sample or data/secret");
 
-    p.output_validators = programs_in(p, p.dir + "/output_validators", "");
+    std::string outputs = p.dir + "/" + p.words->output_validators;
+    if (legacy) {
+        p.output_validators = programs_in(p, outputs, "");
+    } else if (is_dir(outputs)) {
+        check_tree_inside(p.dir, outputs);
+        p.output_validators = {Program{p.words->output_validators, outputs, "", {}}};
+        p.validation = "custom";
+    }
     p.input_validators = programs_in(p, p.dir + "/input_validators", "");
     if (p.validation == "custom" && p.output_validators.empty())
-        fault(p.dir + "/output_validators: no validator for validation: custom");
-    if (is_dir(p.dir + "/submissions"))
-        for (const std::string &kind : names_in(p.dir + "/submissions"))
-            for (Program &s : programs_in(p, p.dir + "/submissions/" + kind, kind))
+        fault(outputs + ": no validator for validation: custom");
+    if (!legacy && p.interactive && p.validation != "custom")
+        fault(outputs + ": missing: an interactive problem needs its output validator");
+
+    std::string submissions = p.dir + "/submissions";
+    std::string expectations = submissions + "/submissions.yaml";
+    YAML::Node yaml;
+    if (!legacy && is_regular(expectations)) {
+        yaml = load_yaml(expectations);
+        std::vector<std::string> names;
+        for (const Test &t : p.tests)
+            names.push_back(t.name);
+        warn_unknown_submission_keys(yaml, expectations, names);
+    }
+    if (is_dir(submissions))
+        for (const std::string &kind : names_in(submissions)) {
+            if (!is_dir(submissions + "/" + kind))
+                continue;
+            for (Program &s : programs_in(p, submissions + "/" + kind, kind)) {
+                if (!legacy)
+                    s.requirements = requirements_of(kind + "/" + s.name, yaml, expectations);
                 p.submissions.push_back(std::move(s));
+            }
+        }
     return p;
 }
 

@@ -1,38 +1,46 @@
-// A problem package in the legacy problem package format, as judge reads it: problem.yaml
-// and .timelimit, the test groups of data/ with their testdata.yaml, the validators and the
-// submissions. Reading checks what judge relies on; a value of the wrong type, a mode judge
-// does not support, a test without its answer or a link out of the package is a fault.
+// A problem package as judge reads it, in the legacy format or in 2025-09 (and its 2023-07
+// draft): problem.yaml (its version's words from package/words.h), the test data as a tree
+// of groups (package/groups.h), the validators, and the submissions with what each must get.
+// Reading checks what judge relies on; a value of the wrong type, a mode judge does not
+// support, a test without its answer or a link out of the package is a fault; an unknown key
+// a warning.
 #pragma once
+
+#include "constants.h"
+#include "expectations.h"
+#include "groups.h"
+#include "words.h"
 
 #include <string>
 #include <vector>
 
 namespace judge {
 
-struct Test {
-    std::string name;        // as the row shows it: the path below data/ without ".in"
-    std::string input;       // the .in, a path that stays inside the package
-    std::string answer;      // the .ans
-    std::vector<std::string> input_flags;   // the group's input_validator_flags
-    std::vector<std::string> output_flags;  // validator_flags, then the group's flags
-};
-
 struct Program {             // a submission or a validator: one file, or a directory
     std::string name;        // the file's or directory's name
     std::string path;
-    std::string kind;        // submissions: the verdict directory (accepted, ...)
+    std::string kind;        // submissions: the directory below submissions/ (accepted, ...)
+    std::vector<Requirement> requirements;  // 2025-09 submissions: what it must get
 };
 
 struct Package {
     std::string dir;                 // absolute, links resolved
     std::string base;                // the problem's short name: the directory's name
-    std::string validation = "default";
-    bool interactive = false;
-    double time_limit = 0;           // .timelimit, or 0
-    double time_multiplier = 5, time_safety_margin = 2;
+    const Words *words = nullptr;    // of its version
+    std::string validation = "default";   // "default", or "custom": its own output validator
+    bool interactive = false, scoring = false, multi_pass = false, submit_answer = false;
+    double time_limit = 0;           // .timelimit (legacy) or limits' time_limit, else 0
+    double time_multiplier = 5, time_safety_margin = 2;  // accepted to limit, limit to TLE
+    double time_resolution = 1;      // the inferred limit is a multiple of it (2025-09)
+    int validation_passes = 2;       // multi-pass: the most passes
     long long memory_mb = 2048, output_mb = 8;
+    bool allow_writing_files = false;
+    std::vector<std::string> languages;  // the languages allowed, empty for all
+    Constants constants;
     std::vector<std::string> validator_flags;
-    std::vector<Test> tests;
+    Group groups;                    // data/: sample and secret, and their groups
+    std::vector<Test> tests;         // every case of sample and secret, in order
+    std::vector<Test> invalid_input, invalid_output, valid_output;
     std::vector<Program> output_validators, input_validators, submissions;
 };
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # judge_test.sh BIN SECTION: one section of the scenarios of judge (options, faults, tools,
-# kit, validator, solutions, submissions, expectations, interrupt, cores), each scenario a call of
-# `expect`, on copies of the fixture packages.
+# kit, validator, solutions, submissions, expectations, format, interrupt, cores), each
+# scenario a call of `expect`, on copies of the fixture packages.
 # shellcheck disable=SC2016 # solutions and validators are written in single quotes, to expand when they run
 set -u
 bin=$1 section=$2
@@ -279,6 +279,18 @@ cp "$sum/submissions/accepted/sum.sh" "$sum/submissions/run_time_error/"
 expect 1 '^accepted/difference\.sh: WRONG ANSWER .*: FAILED: expected CORRECT! on every test$' "$sum"
 expect 1 '^run_time_error/sum\.sh: CORRECT! .*: FAILED: expected a RUN ERROR$' "$sum"
 expect 1 '^4 passed, 2 failed, 0 skipped$' "$sum"
+}
+
+# The package's version: legacy as before; one judge does not read is a fault naming the key
+# and its value; an unknown key of either version is a warning naming the closest known.
+format() {
+mkdir "$work/future" && cp -R "$sum" "$work/future/" && printf 'problem_format_version: 2099-01\n' >> "$work/future/sum/problem.yaml"
+expect 2 "^judge: .*future/sum/problem.yaml: problem_format_version '2099-01' is not a version judge reads" future/sum right
+mkdir "$work/legacy" && cp -R "$sum" "$work/legacy/" && printf 'problem_format_version: legacy-icpc\nvalidator_flag: float_tolerance 1\n' >> "$work/legacy/sum/problem.yaml"
+expect 0 "^judge: warning: .*legacy/sum/problem.yaml: unknown key 'validator_flag' \(did you mean 'validator_flags'\?\)$" legacy/sum right
+expect 0 '^right: CORRECT!' legacy/sum right
+printf 'output_validator_flag: case_sensitive\n' > "$work/legacy/sum/data/secret/testdata.yaml"
+expect 0 "secret/testdata.yaml: unknown key 'output_validator_flag' \(did you mean 'output_validator_flags'\?\)$" legacy/sum right
 }
 
 # Ctrl-C stops the run and removes the scratch directories (an interrupt that a background
