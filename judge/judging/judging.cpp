@@ -93,14 +93,35 @@ Box &Judging::box_for(int worker, const Prepared &program)
     return *slot.box;
 }
 
+// With --keep, a directory of the test's own; else its worker's, used again test after test:
+// its files truncated as they are opened again and its feedback directory emptied, so that
+// a test makes no files of judge's anew (every one costs the file system an inode).
+std::string Judging::test_dir(int worker)
+{
+    Slot &slot = slots[(size_t)worker];
+    std::string dir = setup.keep ? setup.scratch + "/test." + std::to_string(++count)
+                                 : setup.scratch + "/worker." + std::to_string(worker + 1);
+    if (setup.keep || !slot.dir_made) {
+        if (mkdir(dir.c_str(), 0700) != 0 || mkdir((dir + "/feedback").c_str(), 0700) != 0)
+            fault("cannot make " + dir + ": " + std::strerror(errno));
+        slot.dir_made = true;
+        return dir;
+    }
+    int feedback = open((dir + "/feedback").c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    bool emptied = feedback >= 0 && empty_tree(feedback);
+    if (feedback >= 0)
+        close(feedback);
+    if (!emptied)
+        fault("cannot empty " + dir + "/feedback: " + std::strerror(errno));
+    return dir;
+}
+
 Outcome Judging::run_test(int worker, const Prepared &program, const Test &test, double time_limit)
 {
     const Package &p = *setup.package;
     Outcome out;
     out.ran = true;
-    out.dir = setup.scratch + "/test." + std::to_string(++count);
-    if (mkdir(out.dir.c_str(), 0700) != 0 || mkdir((out.dir + "/feedback").c_str(), 0700) != 0)
-        fault("cannot make " + out.dir + ": " + std::strerror(errno));
+    out.dir = test_dir(worker);
 
     RunRequest request;
     request.limits = setup.limits;

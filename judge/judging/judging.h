@@ -60,11 +60,13 @@ private:
     Outcome interactive(Box &box, const Test &test, const RunRequest &request,
                         const std::string &dir, const Prepared &program);
     std::string details(const Outcome &outcome, const Test &test) const;
+    std::string test_dir(int worker);
 
     const Setup setup;
     struct Slot {
         const Prepared *program = nullptr;
         std::unique_ptr<Box> box;
+        bool dir_made = false;  // its scratch directory for the tests (without --keep)
     };
     std::vector<Slot> slots;
     std::atomic<int> count{0};

@@ -117,6 +117,13 @@ std::vector<sock_filter> build_filter(const Options &opt)
     scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ALLOW);
     if (!ctx)
         fail("seccomp_init");
+    // A binary tree of the system calls' numbers, not a list: the kernel runs the filter at
+    // every system call of a run, and for each number when it loads it (once a run).
+    int optimized = seccomp_attr_set(ctx, SCMP_FLTATR_CTL_OPTIMIZE, 2);
+    if (optimized != 0) {
+        errno = -optimized;
+        fail("seccomp_attr_set");
+    }
     auto add = [&](uint32_t action, const char *name, unsigned count,
                    const scmp_arg_cmp *args) {
         int nr = seccomp_syscall_resolve_name(name);
@@ -297,14 +304,21 @@ void set_limit(int resource, rlim_t value, int error_pipe)
         child_fail(error_pipe);
 }
 
-// Drops every capability: the ambient set, the bounding set, then the process's own.
-void drop_capabilities(int error_pipe)
+// Once, at judge-box's start in a sandbox: the ambient set cleared and the bounding set
+// emptied, so that no run can gain a capability at an exec. judge-box keeps its own
+// (CAP_SYS_ADMIN for the run directories' mounts), which each run drops (drop_own).
+void drop_bounding_capabilities()
 {
     if (prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) != 0)
-        child_fail(error_pipe);
+        fail("clearing the ambient capabilities");
     for (int cap = 0; prctl(PR_CAPBSET_READ, cap, 0, 0, 0) >= 0; cap++)
         if (prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0)
-            child_fail(error_pipe);
+            fail("dropping the bounding set of capabilities");
+}
+
+// In the child: the capabilities judge-box holds, all of them.
+void drop_own_capabilities(int error_pipe)
+{
     struct __user_cap_header_struct head = {_LINUX_CAPABILITY_VERSION_3, 0};
     struct __user_cap_data_struct data[2] = {};
     if (syscall(SYS_capset, &head, data) != 0)
@@ -316,8 +330,7 @@ void drop_capabilities(int error_pipe)
 [[noreturn]] void start_program(const Options &opt, const Start &s)
 {
     const wire::Run &run = *s.run;
-    for (int sig = 1; sig < NSIG; sig++)
-        signal(sig, SIG_DFL);
+    signal(SIGPIPE, SIG_DFL); // the one disposition judge-box changes (see main)
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -351,7 +364,7 @@ void drop_capabilities(int error_pipe)
         setenv("TMPDIR", opt.plain_dir ? (std::string(opt.plain_dir) + "/.tmp").c_str()
                                        : "/box/.tmp", 1);
     if (!opt.plain_dir)
-        drop_capabilities(s.error_pipe);
+        drop_own_capabilities(s.error_pipe);
     struct sock_fprog prog = {s.filter_length, const_cast<sock_filter *>(s.filter)};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) != 0)
@@ -666,7 +679,13 @@ int main(int argc, char **argv)
     if (syscall(SYS_keyctl, KEYCTL_JOIN_SESSION_KEYRING, nullptr) < 0 && errno != ENOSYS &&
         errno != EPERM)
         fail("a session keyring of the box's own");
+    // Every signal's disposition the default, whatever judge-box inherited (an ignored
+    // SIGHUP under nohup), but SIGPIPE, ignored here and made the default again in each run.
+    for (int sig = 1; sig < NSIG; sig++)
+        signal(sig, SIG_DFL);
     signal(SIGPIPE, SIG_IGN);
+    if (!opt.plain_dir)
+        drop_bounding_capabilities();
     sigset_t chld_set;
     sigemptyset(&chld_set);
     sigaddset(&chld_set, SIGCHLD);

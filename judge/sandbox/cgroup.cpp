@@ -249,7 +249,7 @@ long long get(int fd, const char *key)
 void close_files(Group &g)
 {
     for (int *fd : {&g.limit, &g.memsw, &g.pids, &g.peak, &g.usage, &g.cpu, &g.events,
-                    &g.force_empty}) {
+                    &g.force_empty, &g.stat}) {
         if (*fd >= 0)
             close(*fd);
         *fd = -1;
@@ -295,6 +295,7 @@ bool make_dirs(Group &g, const std::string &name, std::string &error)
             g.memsw = open_file(mem + "/memory.memsw.limit_in_bytes", O_RDWR, error);
         g.peak = open_file(mem + "/memory.max_usage_in_bytes", O_RDWR, error);
         g.force_empty = open_file(mem + "/memory.force_empty", O_WRONLY, error);
+        g.stat = open_file(mem + "/memory.stat", O_RDONLY, error);
         g.usage = open_file(mem + "/memory.usage_in_bytes", O_RDONLY, error);
         g.events = open_file(mem + "/memory.oom_control", O_RDONLY, error);
         g.pids = open_file(g.dirs[1] + "/pids.max", O_RDWR, error);
@@ -441,8 +442,13 @@ bool prepare(Group &g, long long memory_bytes, long long staged_bytes, long long
     long long room = round_up_mib(staged_bytes) + (2 << 20);
     if (g.version == 2)
         return renew(g, memory_bytes + room, processes, error);
-    if (!put(g.force_empty, 0, "memory.force_empty", error) ||
-        !put(g.peak, 0, "memory peak", error))
+    // Only what an earlier run left on the file lists (the page cache of what it read) could
+    // be reclaimed for this one; memory.force_empty, which retries while anything at all is
+    // charged (judge-box's own memory, the program's files), runs only when there is some.
+    long long active = get(g.stat, "active_file"), inactive = get(g.stat, "inactive_file");
+    if ((active != 0 || inactive != 0) && !put(g.force_empty, 0, "memory.force_empty", error))
+        return false;
+    if (!put(g.peak, 0, "memory peak", error))
         return false;
     return set_limits(g, memory_bytes + round_up_mib(std::max(get(g.usage, ""), 0LL)) + room,
                       processes, error);

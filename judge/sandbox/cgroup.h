@@ -40,7 +40,7 @@ struct Group {
     std::vector<std::string> dirs;    // the current cgroup's (v1: one per hierarchy)
     std::vector<int> procs;           // their cgroup.procs, where the box's first process enters
     int limit = -1, memsw = -1, pids = -1, peak = -1, usage = -1, cpu = -1, events = -1;
-    int force_empty = -1;
+    int force_empty = -1, stat = -1;  // v1: memory.force_empty, memory.stat
     long long limit_set = -1, pids_set = -1;
     long long held = 0, cpu_before = 0, oom_before = 0, sampled = 0;
 };
