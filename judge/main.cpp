@@ -13,6 +13,10 @@
 #include "paths.h"
 #include "pool.h"
 #include "programs.h"
+#include "report_html.h"
+#include "report_json.h"
+#include "report_text.h"
+#include "record.h"
 #include "text.h"
 #include "tree.h"
 
@@ -34,7 +38,8 @@ namespace {
 
 const char usage_text[] =
     "usage: judge PROBLEM [SOLUTION...] [-t SECONDS] [-m MEGABYTES] [-j JOBS] [--stdio] [--keep]\n"
-    "             [-v] [--no-sandbox] [--languages FILE]\n"
+    "             [-v] [--no-sandbox] [--languages FILE] [--json FILE] [--html FILE]\n"
+    "             [--write-timelimit]\n"
     "\n"
     "Judges each SOLUTION on every test of PROBLEM (data/sample, then data/secret, with their\n"
     "test groups, in name order) and prints one row per test (verdict, CPU time, peak memory)\n"
@@ -62,6 +67,10 @@ const char usage_text[] =
     "  --no-sandbox     run the solutions without the sandbox (it is refused otherwise when\n"
     "                   bubblewrap is missing)\n"
     "  --languages FILE the language table to use instead of the kit's languages.yaml\n"
+    "  --json FILE      write the results as JSON to FILE: every solution and test, the limits\n"
+    "  --html FILE      write the results as one HTML page to FILE\n"
+    "  --write-timelimit  with no SOLUTION, write the time limit judge set into the package's\n"
+    "                   .timelimit\n"
     "  --help           print this text\n"
     "\n"
     "Verdicts: CORRECT!, a rejection's reason, TIME LIMIT EXCEEDED, MEMORY LIMIT EXCEEDED,\n"
@@ -75,8 +84,8 @@ struct Options {
     double time_limit = 0;
     long long memory_mb = 0;
     int jobs = 0;
-    bool stdio = false, keep = false, verbose = false, no_sandbox = false;
-    std::string languages;
+    bool stdio = false, keep = false, verbose = false, no_sandbox = false, write_timelimit = false;
+    std::string languages, json, html;
 };
 
 [[noreturn]] void usage_error(const std::string &message)
@@ -94,7 +103,8 @@ Options read_options(int argc, char **argv)
             std::fputs(usage_text, stdout);
             std::exit(0);
         }
-        if (arg == "-t" || arg == "-m" || arg == "-j" || arg == "--languages") {
+        if (arg == "-t" || arg == "-m" || arg == "-j" || arg == "--languages" || arg == "--json" ||
+            arg == "--html") {
             if (i + 1 >= argc)
                 usage_error(arg + " needs a value");
             std::string value = argv[++i];
@@ -109,6 +119,10 @@ Options read_options(int argc, char **argv)
                 o.jobs = (int)jobs;
             if (arg == "--languages")
                 o.languages = value;
+            if (arg == "--json")
+                o.json = value;
+            if (arg == "--html")
+                o.html = value;
         } else if (arg == "--stdio") {
             o.stdio = true;
         } else if (arg == "--keep") {
@@ -117,6 +131,8 @@ Options read_options(int argc, char **argv)
             o.verbose = true;
         } else if (arg == "--no-sandbox") {
             o.no_sandbox = true;
+        } else if (arg == "--write-timelimit") {
+            o.write_timelimit = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             usage_error("unknown option " + visible(arg));
         } else {
@@ -129,6 +145,8 @@ Options read_options(int argc, char **argv)
     }
     o.problem = words[0];
     o.solutions.assign(words.begin() + 1, words.end());
+    if (o.write_timelimit && !o.solutions.empty())
+        usage_error("--write-timelimit sets the package's time limit from its own submissions: give no SOLUTION");
     return o;
 }
 
@@ -306,6 +324,7 @@ private:
     std::vector<std::future<Prepared>> input_builds;
     std::vector<Prepared> input_validators;
     std::vector<Judged> judged;
+    Results results;
 };
 
 // The validators' builds go to the pool first, so that they run beside the compiles.
@@ -449,7 +468,10 @@ std::string Kit::score_text(const Result &result) const
 // Judges the solutions named on the command line: every row, then a summary each.
 int Kit::judge_solutions(Pool &pool)
 {
-    double time_limit = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
+    results.time.seconds = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
+    results.time.source = options.time_limit ? "-t" : package.time_limit ? ".timelimit" : "default";
+    results.time.tle_seconds = results.time.seconds;
+    double time_limit = results.time.seconds;
     std::vector<Judged> &all = start(pool, options.solutions);
     take_validators(pool);
     for (Judged &j : all)
@@ -460,22 +482,17 @@ int Kit::judge_solutions(Pool &pool)
     int failures = 0;
     for (Judged &j : all) {
         std::string name = visible(j.program.name);
-        if (j.program.compile_error) {
-            std::printf("%s: COMPILE ERROR\n", name.c_str());
-            std::string log = first_lines(j.program.log, 10);
-            for (size_t start = 0; start < log.size();) {
-                size_t end = log.find('\n', start);
-                if (end == std::string::npos)
-                    end = log.size();
-                std::printf("    %s\n", visible(log.substr(start, end - start), 300).c_str());
-                start = end + 1;
-            }
-        }
+        if (j.program.compile_error)
+            std::printf("%s: COMPILE ERROR\n%s", name.c_str(),
+                        indented(first_lines(j.program.log, 10), "    ").c_str());
         for (size_t t = 0; t < j.tests.size(); t++) {
             j.results.push_back(await(j.tests[t], progress));
             print_row(package.tests[t], j.results.back());
         }
-        Result whole = hold(package, Program{}, !j.program.compile_error, j.results).whole;
+        Held held = hold(package, Program{}, !j.program.compile_error, j.results);
+        results.solutions.push_back(solution_result(j.program.name, "", j.program, package, j.results,
+                                                    j.results, held));
+        const Result &whole = held.whole;
         const char *colour = whole.verdict.kind == Kind::correct ? colours.green : colours.red;
         std::printf("%s: %s%s%s (largest time %s s%s)\n", name.c_str(), colour,
                     whole.verdict.text.c_str(), colours.plain, seconds(whole.cpu_ms).c_str(),
@@ -494,8 +511,9 @@ int Kit::judge_submissions(Pool &pool)
         fault(package.dir + "/submissions: missing: no solution to judge");
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
+    results.submissions_mode = true;
     std::vector<Role> roles;
-    int skipped = 0;
+    int &skipped = results.skipped;
     for (const Program &s : package.submissions) {
         Role role = role_of(package, s);
         if (!role.skipped.empty()) {
@@ -523,37 +541,43 @@ int Kit::judge_submissions(Pool &pool)
         await(c, progress);
 
     // Without a time limit, the submissions that bound it from below set it: their slowest
-    // run times the multiplier, rounded up; those that must exceed it are then run at that
-    // limit times the margin.
-    double time_limit = options.time_limit ? options.time_limit : package.time_limit;
+    // run times the multiplier, rounded up. Those that must exceed it run at the limit times
+    // the margin, however it was set; in the legacy format, a run of theirs past the limit
+    // is held to it (a time limit exceeded "within the margin").
+    TimeLimit &limit = results.time;
+    limit.multiplier = package.time_multiplier;
+    limit.safety_margin = package.time_safety_margin;
+    limit.seconds = options.time_limit ? options.time_limit : package.time_limit;
+    limit.source = options.time_limit ? "-t" : package.time_limit ? ".timelimit" : "inferred";
     bool stop = !judged_in_full(package);
-    bool inferred = time_limit == 0;
-    double tle_limit = inferred || stop ? time_limit : time_limit * package.time_safety_margin;
+    limit.resolution = stop ? 0 : package.time_resolution;
+    limit.interpreters = interpreters();
+    bool inferred = limit.seconds == 0;
     if (inferred) {
-        long long slowest = 0;
         for (size_t i = 0; i < all.size(); i++)
             if (roles[i].lower)
                 run_tests(pool, all[i], 60, stop);
         for (size_t i = 0; i < all.size(); i++)
-            if (roles[i].lower)
-                slowest = std::max(slowest, slowest_bounding(package, *programs[i], collect(all[i], progress)));
-        time_limit = inferred_time_limit(package, slowest);
-        tle_limit = time_limit * package.time_safety_margin;
+            if (roles[i].lower) {
+                const std::vector<Outcome> &outs = collect(all[i], progress);
+                long long slowest = slowest_bounding(package, *programs[i], outs);
+                for (size_t t = 0; t < outs.size() && slowest >= limit.slowest_ms; t++)
+                    if (outs[t].ran && outs[t].cpu_ms == slowest) {
+                        limit.slowest_ms = slowest;
+                        limit.slowest_solution = programs[i]->kind + "/" + programs[i]->name;
+                        limit.slowest_test = package.tests[t].name;
+                        break;
+                    }
+            }
+        limit.seconds = inferred_time_limit(package, limit.slowest_ms);
         for (size_t i = 0; i < all.size(); i++)
             if (roles[i].lower)
-                hold_to_limit(all[i].results, time_limit);
-        if (stop)
-            std::printf("judge: slowest accepted run %s s; time limit %g s (%g times, rounded up);"
-                        " time limit exceeded submissions checked at %g s%s\n",
-                        seconds(slowest).c_str(), time_limit, package.time_multiplier, tle_limit,
-                        interpreters().c_str());
-        else
-            std::printf("judge: slowest run of the submissions that set the time limit %s s; time"
-                        " limit %g s (%g times, rounded up to a multiple of %g s); submissions that"
-                        " must exceed it checked at %g s%s\n",
-                        seconds(slowest).c_str(), time_limit, package.time_multiplier,
-                        package.time_resolution, tle_limit, interpreters().c_str());
+                hold_to_limit(all[i].results, limit.seconds);
     }
+    limit.tle_seconds = limit.seconds * limit.safety_margin;
+    if (inferred)
+        std::fputs(inferred_limit_line(limit).c_str(), stdout);
+    double time_limit = limit.seconds, tle_limit = limit.tle_seconds;
     // The submissions that must exceed the limit first, whose runs take longest: the rest
     // fill the workers beside them. Their lines still come out in the directories' order.
     for (bool slow : {true, false})
@@ -561,17 +585,23 @@ int Kit::judge_submissions(Pool &pool)
             if (roles[i].upper == slow && !(inferred && roles[i].lower))
                 run_tests(pool, all[i], slow ? tle_limit : time_limit, stop);
 
-    int passed = 0, failed = 0;
+    int &passed = results.passed, &failed = results.failed;
     for (size_t i = 0; i < all.size(); i++) {
         Judged &j = all[i];
         const Program &s = *programs[i];
-        std::string name = s.kind + "/" + visible(s.name);
+        std::vector<Outcome> run = collect(j, progress), outcomes = run;
+        if (roles[i].upper && stop)
+            hold_to_limit(outcomes, time_limit);
+        Held held = hold(package, s, !j.program.compile_error, outcomes);
+        results.solutions.push_back(
+            solution_result(s.kind + "/" + s.name, s.kind, j.program, package, run, outcomes, held));
+        const SolutionResult &r = results.solutions.back();
+        std::string name = visible(r.name);
         if (!j.program.skipped.empty()) {
             std::printf("%s: skipped: %s\n", name.c_str(), j.program.skipped.c_str());
             skipped++;
             continue;
         }
-        Held held = hold(package, s, !j.program.compile_error, collect(j, progress));
         (held.ok ? passed : failed)++;
         std::printf("%s: %s (largest time %s s%s): %s%s%s\n", name.c_str(),
                     held.whole.verdict.text.c_str(), seconds(held.whole.cpu_ms).c_str(),
@@ -580,9 +610,20 @@ int Kit::judge_submissions(Pool &pool)
                     : stop  ? ("FAILED: expected " + held.expected).c_str()
                             : ("FAILED: " + visible(held.expected)).c_str(),
                     colours.plain);
+        std::fputs(margin_line(r, limit).c_str(), stdout);
+        if (!r.as_expected || options.verbose)
+            std::fputs(failure_details(r).c_str(), stdout);
         std::fflush(stdout);
     }
+    if (isatty(1))
+        std::fputs(group_table(results).c_str(), stdout);
     std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
+    if (options.write_timelimit) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", limit.seconds);
+        write_text_file(package.dir + "/.timelimit", std::string(text) + "\n");
+        std::printf("judge: time limit %s s written to %s/.timelimit\n", text, visible(package.dir).c_str());
+    }
     return failed ? 1 : 0;
 }
 
@@ -608,6 +649,9 @@ int Kit::main()
     chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
     setup.limits.output_bytes = package.output_mb << 20;
+    results.problem = package.dir;
+    results.memory_mb = setup.limits.memory_bytes >> 20;
+    results.output_mb = package.output_mb;
     setup.stdio = options.stdio || options.solutions.empty(); // the submissions mode: --stdio
     setup.keep = options.keep;
     setup.verbose = options.verbose;
@@ -627,6 +671,9 @@ int Kit::main()
         colours.plain = "\033[0m";
     }
 
+    for (const std::string &report : {options.json, options.html})
+        if (!report.empty())
+            write_text_file(report, ""); // a report that cannot be written fails before judging
     if (options.no_sandbox)
         std::printf("judge: the sandbox is off (--no-sandbox): solutions run with the rights of %s\n",
                     user_name().c_str());
@@ -654,6 +701,10 @@ int Kit::main()
         build_validators(pool);
         status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
     }
+    if (!options.json.empty())
+        write_text_file(options.json, results_json(results));
+    if (!options.html.empty())
+        write_text_file(options.html, results_html(results));
     return status;
 }
 

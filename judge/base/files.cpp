@@ -80,4 +80,24 @@ std::string real_path(const std::string &path)
     return out;
 }
 
+void write_text_file(const std::string &path, const std::string &text)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fault("cannot write " + path + ": " + std::strerror(errno));
+    for (size_t done = 0; done < text.size();) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            int error = n < 0 ? errno : ENOSPC;
+            close(fd);
+            fault("cannot write " + path + ": " + std::strerror(error));
+        }
+        done += (size_t)n;
+    }
+    if (close(fd) != 0)
+        fault("cannot write " + path + ": " + std::strerror(errno));
+}
+
 } // namespace judge

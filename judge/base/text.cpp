@@ -113,6 +113,19 @@ std::string last_lines(std::string_view text, int n)
     return std::string(text.substr(start));
 }
 
+std::string indented(std::string_view text, const std::string &indent, size_t max)
+{
+    std::string out;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        out += indent + visible(text.substr(start, end - start), max) + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
 std::string errno_text(const std::string &what)
 {
     return what + ": " + std::strerror(errno);

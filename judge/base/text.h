@@ -18,6 +18,10 @@ std::string mebibytes(long long bytes);     // "1.7"
 // Whole file, at most max bytes (the rest is left unread); "" when it cannot be read.
 std::string read_file(const std::string &path, size_t max = 1 << 20);
 
+// Each line of text made visible (at most max bytes of it) and indented by indent, each
+// ending in a newline.
+std::string indented(std::string_view text, const std::string &indent, size_t max = 300);
+
 // what, then the text of errno: the message of a failed system call.
 std::string errno_text(const std::string &what);
 

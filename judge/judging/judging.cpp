@@ -149,6 +149,7 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     } else {
         report = box.run(request);
         out.cpu_ms = report.cpu_ms;
+        out.wall_ms = report.wall_ms;
         out.peak_bytes = report.peak_bytes;
         out.verdict = run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
     }
@@ -186,6 +187,10 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         if (out.verdict.kind == Kind::correct && v + 1 < setup.validators.size())
             out.verdict = make_verdict(Kind::validate);
     }
+    if (out.verdict.kind == Kind::rejected)
+        out.message = judge_message(out.dir);
+    if (out.verdict.kind != Kind::correct)
+        out.stderr_head = first_lines(read_file(out.dir + "/stderr", 4096), 5);
     if (setup.verbose)
         out.details = details(out, test);
     return out;
@@ -270,6 +275,7 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
     out.ran = true;
     out.dir = dir;
     out.cpu_ms = report.cpu_ms;
+    out.wall_ms = report.wall_ms;
     out.peak_bytes = report.peak_bytes;
     out.verdict = interactive_verdict(report, request.limits, v, program.name,
                                       "the output validator " + judges.name, test.input);
@@ -284,15 +290,7 @@ std::string Judging::details(const Outcome &out, const Test &test) const
     std::string text = out.details;
     std::string err = read_file(out.dir + "/stderr", 1 << 20);
     if (!err.empty()) {
-        text += "    standard error (last lines):\n";
-        std::string tail = last_lines(err, 5);
-        for (size_t start = 0; start < tail.size();) {
-            size_t end = tail.find('\n', start);
-            if (end == std::string::npos)
-                end = tail.size();
-            text += "      " + visible(tail.substr(start, end - start), 200) + "\n";
-            start = end + 1;
-        }
+        text += "    standard error (last lines):\n" + indented(last_lines(err, 5), "      ", 200);
     }
     if (out.verdict.kind != Kind::rejected)
         return text;

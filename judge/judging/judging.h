@@ -38,10 +38,12 @@ struct Setup {
 
 struct Outcome {
     Verdict verdict;
-    long long cpu_ms = 0, peak_bytes = 0;
+    long long cpu_ms = 0, wall_ms = 0, peak_bytes = 0;
     double score = 0;      // scoring problems: the case's score when accepted
     std::string dir;       // the test's scratch directory
     std::string details;   // what -v shows below the row
+    std::string message;   // a rejection's first line of judgemessage.txt
+    std::string stderr_head;  // for a verdict not CORRECT!: standard error's first lines
     bool ran = false;      // false: not run (an earlier test decided the verdict)
 };
 

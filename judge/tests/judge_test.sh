@@ -1,6 +1,6 @@
 #!/bin/sh
 # judge_test.sh BIN SECTION: one section of the scenarios of judge (options, faults, tools,
-# kit, validator, solutions, submissions, expectations, format, interrupt, cores), each
+# kit, validator, solutions, submissions, expectations, format, reports, interrupt, cores), each
 # scenario a call of `expect`, on copies of the fixture packages.
 # shellcheck disable=SC2016 # solutions and validators are written in single quotes, to expand when they run
 set -u
@@ -259,7 +259,7 @@ expect 0 '^time_limit_exceeded/spin\.sh: TIME LIMIT EXCEEDED .*: as expected$' "
 expect 0 '^4 passed, 0 failed, 0 skipped$' "$sum"
 # Without .timelimit the accepted submissions set the limit, a whole second at least.
 mkdir "$work/untimed" && cp -R "$sum" "$work/untimed/" && rm "$work/untimed/sum/.timelimit"
-expect 0 '^judge: slowest accepted run [0-9.]+ s; time limit 1 s \(5 times, rounded up\); time limit exceeded submissions checked at 2 s; Python 3 under /usr/bin/pypy3$' untimed/sum
+expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/sum\.sh on (sample/1|secret/[12]-[a-z]+)\); time limit 1 s \(5 times, rounded up\); time limit exceeded submissions checked at 2 s; Python 3 under /usr/bin/pypy3$' untimed/sum
 # A language whose compiler is missing: that submission is skipped, the others judged.
 sed 's/^  compile: \[g++,/  compile: [no-such-compiler,/' "$bin/languages.yaml" > "$work/no-cpp.yaml"
 printf 'int main() {}\n' > "$sum/submissions/accepted/empty.cpp"
@@ -291,6 +291,91 @@ expect 0 "^judge: warning: .*legacy/sum/problem.yaml: unknown key 'validator_fla
 expect 0 '^right: CORRECT!' legacy/sum right
 printf 'output_validator_flag: case_sensitive\n' > "$work/legacy/sum/data/secret/testdata.yaml"
 expect 0 "secret/testdata.yaml: unknown key 'output_validator_flag' \(did you mean 'output_validator_flags'\?\)$" legacy/sum right
+}
+
+# What a head judge reads: why a submission failed (the deciding test, the validator's
+# message, standard error, the compiler's output), the margins of the time limit, the table
+# of groups on a terminal, and the JSON and HTML reports, whose counts are the text's.
+reports() {
+mkdir "$work/report" && cp -R "$sum" "$work/report/" && r=$work/report/sum
+echo 0.5 > "$r/.timelimit" && sed -i 's/^limits: .*/limits: {memory: 64, output: 1, time_safety_margin: 20}/' "$r/problem.yaml"
+mkdir -p "$r/data/secret/big"
+printf '7 8\n' > "$r/data/secret/big/1.in" && printf '15\n' > "$r/data/secret/big/1.ans"
+cp "$sum/submissions/wrong_answer/difference.sh" "$r/submissions/accepted/"
+printf 'int main( {\n' > "$r/submissions/accepted/broken.c"
+printf 'read a b; echo "oops: no sum today" >&2; exit 3\n' > "$r/submissions/accepted/noisy.sh"
+cp "$sum/submissions/accepted/sum.sh" "$r/submissions/accepted/a-long-name-$(printf '\303\251')-of-a-submission.sh"
+# A second of CPU time, then the right answer: past the 0.5 s limit, within 20 times it.
+rm "$r/submissions/time_limit_exceeded/spin.sh"
+printf 'import time\na, b = map(int, input().split())\nwhile time.process_time() < 1:\n    pass\nprint(a + b)\n' \
+  > "$r/submissions/time_limit_exceeded/margin.py"
+(cd "$work" && "$bin/judge" "$r" --json "$work/report.json" --html "$work/report.html" > "$work/report.txt" 2>&1)
+check test $? = 1
+shows() {
+  count=$((count + 1))
+  grep -q -E -e "$1" "$work/report.txt" ||
+    { failures=$((failures + 1)); echo "FAILED: no line matches $1 in:"; cat "$work/report.txt"; }
+}
+shows '^accepted/difference\.sh: WRONG ANSWER .*: FAILED: expected CORRECT! on every test$'
+shows '^    deciding test sample/1: WRONG ANSWER, [0-9.]+ s$'
+shows '^    validator: Line 1, token 1: expected "3", got "-1"$'
+shows '^accepted/broken\.c: COMPILE ERROR .*: FAILED'
+shows '^    compiler output \(first lines\):$'
+shows '^      .*broken\.c:1:.*error'
+shows '^    deciding test sample/1: RUN ERROR: exit status 3, [0-9.]+ s$'
+shows '^      oops: no sum today$'
+shows '^    slowest test [a-z0-9/-]+: [0-9.]+ s of the 0\.5 s limit \([0-9]+%\)$'
+shows '^time_limit_exceeded/margin\.py: TIME LIMIT EXCEEDED .*: as expected$'
+shows '^    within the margin: 1\.[0-9]+ s of 10 s \(a run past the 0\.5 s limit that finished\)$'
+# -v: the deciding test of every submission, as expected or not.
+expect 1 '^    deciding test sample/1: RUN ERROR: signal 6' "$r" -v
+# The JSON's counts, verdicts and as-expected are the text's; the HTML has a row a submission.
+check python3 - "$work/report.json" "$work/report.txt" <<'PY'
+import json, re, sys
+results = json.load(open(sys.argv[1]))
+text = open(sys.argv[2], encoding="utf-8").read().splitlines()
+passed, failed, skipped = map(int, re.match(r"(\d+) passed, (\d+) failed, (\d+) skipped$", text[-1]).groups())
+counts = results["counts"]
+assert (counts["passed"], counts["failed"], counts["skipped"]) == (passed, failed, skipped), counts
+solutions = results["solutions"]
+assert len(solutions) == passed + failed + skipped, len(solutions)
+assert sum(s["as_expected"] is True for s in solutions) == passed
+assert sum(s["as_expected"] is False for s in solutions) == failed
+for s in solutions:
+    line = next(l for l in text if l.startswith(s["name"] + ": "))
+    assert line.startswith(s["name"] + ": " + s["verdict"] + " ("), (line, s["verdict"])
+    assert line.endswith("as expected") == s["as_expected"], line
+    for t in s["tests"]:
+        assert set(t) == {"name", "group", "ran", "verdict", "code", "cpu_ms", "wall_ms", "memory_bytes",
+                          "message", "stderr", "within_margin"}, t
+assert results["limits"]["time"] == {"seconds": 0.5, "source": ".timelimit", "time_multiplier": 5,
+                                     "time_safety_margin": 20, "time_limit_exceeded_seconds": 10}, results["limits"]
+margin = next(s for s in solutions if s["name"] == "time_limit_exceeded/margin.py")
+assert any(t["within_margin"] and t["code"] == "TLE" for t in margin["tests"]), margin
+groups = [t["group"] for t in solutions[0]["tests"]]
+assert groups == ["sample", "secret", "secret", "secret/big"], groups
+PY
+check test "$(grep -c '<tr class="submission">' "$work/report.html")" = "$(grep -c -E '^[a-z_]+/[^ ]+: ' "$work/report.txt")"
+# On a terminal, the table of groups: a column each, aligned whatever the names' lengths.
+script -qec "cd '$work' && '$bin/judge' '$r'" "$work/typescript" < /dev/null > /dev/null 2>&1
+tr -d '\r' < "$work/typescript" | sed -n '/^submission  /,/ passed, /p' | sed '$d' > "$work/table"
+check grep -q -E '^submission +sample +secret +secret/big$' "$work/table"
+check grep -q -E '^accepted/broken\.c +CE +CE +CE$' "$work/table"
+check grep -q -E '^time_limit_exceeded/margin\.py +TLE 1\.[0-9]+ ' "$work/table"
+check python3 -c '
+import sys
+rows = open(sys.argv[1], encoding="utf-8").read().splitlines()
+column = rows[0].index("sample")
+assert len(rows) == 9 and all(row[column - 2:column] == "  " and row[column] != " " for row in rows), rows
+' "$work/table"
+# Without .timelimit the line names the run that set the limit; --write-timelimit keeps it.
+cp "$sum/problem.yaml" "$r/"
+(cd "$r/submissions" && rm ../.timelimit accepted/difference.sh accepted/broken.c accepted/noisy.sh time_limit_exceeded/margin.py &&
+  cp "$sum/submissions/time_limit_exceeded/spin.sh" time_limit_exceeded/)
+expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/[^ ]+ on [a-z0-9/-]+\); time limit 1 s ' "$r" --write-timelimit
+check test "$(cat "$r/.timelimit")" = 1
+expect 2 '^judge: --write-timelimit sets the package.s time limit from its own submissions: give no SOLUTION' "$r" right --write-timelimit
+expect 2 '^judge: cannot write /nonexistent/report\.json: No such file or directory$' "$r" --json /nonexistent/report.json
 }
 
 # Ctrl-C stops the run and removes the scratch directories (an interrupt that a background

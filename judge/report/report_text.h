@@ -1,0 +1,29 @@
+// The text report beside the rows: why a solution got its verdict (the deciding test, the
+// validator's message, the first lines of standard error or of the compiler's output), the
+// margins of the time limit (the run that set it, each accepted solution's slowest test
+// against it, a time limit exceeded solution that finished within the safety margin), and
+// the table of solutions by test groups, each cell a group's verdict and largest time.
+#pragma once
+
+#include "record.h"
+
+#include <string>
+
+namespace judge {
+
+// The lines below a solution's summary that say why it got its verdict, indented.
+std::string failure_details(const SolutionResult &s);
+
+// The inferred time limit's line: the slowest accepted run, who ran it on which test, and
+// the limits it gives.
+std::string inferred_limit_line(const TimeLimit &t);
+
+// The line below a solution's summary that holds its time against the limit: an accepted
+// solution's slowest test, or a time limit exceeded one that finished within the margin;
+// "" for the others.
+std::string margin_line(const SolutionResult &s, const TimeLimit &t);
+
+// The table of solutions (rows) by test groups (columns), its columns aligned.
+std::string group_table(const Results &r);
+
+} // namespace judge
