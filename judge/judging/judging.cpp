@@ -144,48 +144,23 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     }
     Box &box = box_for(worker, program);
     RunReport report;
-    if (p.interactive) {
+    if (p.interactive)
         out = interactive(box, test, request, out.dir, program);
-    } else {
+    else
         report = box.run(request);
-        out.cpu_ms = report.cpu_ms;
-        out.wall_ms = report.wall_ms;
-        out.peak_bytes = report.peak_bytes;
-        out.verdict = run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
-    }
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
         if (fd >= 0)
             close(fd);
     if (!report.ok && !p.interactive)
         slots[(size_t)worker].box.reset(); // the sandbox died: the next run starts a new one
-    if (out.verdict.kind == Kind::judges_fault)
-        fault(out.verdict.text);
 
-    // Every validator must accept; the first that rejects gives the verdict and leaves its
-    // feedback directory.
-    for (size_t v = 0; out.verdict.kind == Kind::validate && v < setup.validators.size(); v++) {
-        const OutputValidator &validator = setup.validators[v];
-        if (v > 0) {
-            remove_tree(out.dir + "/feedback");
-            if (mkdir((out.dir + "/feedback").c_str(), 0700) != 0)
-                fault("cannot make " + out.dir + "/feedback: " + std::strerror(errno));
-        }
-        std::vector<std::string> argv = validator.command;
-        argv.insert(argv.end(), {test.input, test.answer, out.dir + "/feedback/"});
-        argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
-        HostLimits limits;
-        HostEnd end = run_host(argv, out.dir, out.dir + "/answer", out.dir + "/validator.out", limits);
-        if (end.timed_out)
-            fault("the output validator " + validator.name + " passed its time limit on " + test.input);
-        // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
-        out.verdict = validator_verdict(end.status, end.signal,
-                                        setup.default_validation ? "" : judge_message(out.dir),
-                                        "the output validator " + validator.name, test.input);
-        if (out.verdict.kind == Kind::judges_fault)
-            fault(out.verdict.text + ": " +
-                  first_line(out.dir + "/validator.out"));
-        if (out.verdict.kind == Kind::correct && v + 1 < setup.validators.size())
-            out.verdict = make_verdict(Kind::validate);
+    if (!p.interactive) {
+        out.cpu_ms = report.cpu_ms;
+        out.wall_ms = report.wall_ms;
+        out.peak_bytes = report.peak_bytes;
+        std::optional<Verdict> decided =
+            run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
+        out.verdict = decided ? *decided : validate(test, out.dir);
     }
     if (out.verdict.kind == Kind::rejected)
         out.message = judge_message(out.dir);
@@ -194,6 +169,36 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     if (setup.verbose)
         out.details = details(out, test);
     return out;
+}
+
+Verdict Judging::validate(const Test &test, const std::string &dir)
+{
+    // Every validator must accept; the first that rejects gives the verdict and leaves its
+    // feedback directory.
+    Verdict verdict;
+    for (size_t v = 0; v < setup.validators.size(); v++) {
+        const OutputValidator &validator = setup.validators[v];
+        if (v > 0) {
+            remove_tree(dir + "/feedback");
+            if (mkdir((dir + "/feedback").c_str(), 0700) != 0)
+                fault("cannot make " + dir + "/feedback: " + std::strerror(errno));
+        }
+        std::vector<std::string> argv = validator.command;
+        argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
+        argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
+        HostLimits limits;
+        HostEnd end = run_host(argv, dir, dir + "/answer", dir + "/validator.out", limits);
+        if (end.timed_out)
+            fault("the output validator " + validator.name + " passed its time limit on " + test.input);
+        // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
+        verdict = validator_verdict(end.status, end.signal,
+                                    setup.default_validation ? "" : judge_message(dir),
+                                    "the output validator " + validator.name, test.input,
+                                    first_line(dir + "/validator.out"));
+        if (verdict.kind != Kind::correct)
+            break;
+    }
+    return verdict;
 }
 
 Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,

@@ -59,6 +59,8 @@ public:
 
 private:
     Box &box_for(int worker, const Prepared &program);
+    // The answer in dir judged by the output validator.
+    Verdict validate(const Test &test, const std::string &dir);
     Outcome interactive(Box &box, const Test &test, const RunRequest &request,
                         const std::string &dir, const Prepared &program);
     std::string details(const Outcome &outcome, const Test &test) const;

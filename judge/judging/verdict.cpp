@@ -1,5 +1,7 @@
 #include "verdict.h"
 
+#include "fault.h"
+
 #include <csignal>
 #include <cstring>
 
@@ -15,22 +17,22 @@ Verdict make_verdict(Kind kind, std::string text)
         case Kind::memory_limit: text = "MEMORY LIMIT EXCEEDED"; break;
         case Kind::output_limit: text = "OUTPUT LIMIT EXCEEDED"; break;
         case Kind::compile_error: text = "COMPILE ERROR"; break;
-        default: break;
+        case Kind::run_error:
+        case Kind::no_answer: break;
         }
     }
     return Verdict{kind, std::move(text)};
 }
 
-Verdict run_verdict(const RunReport &r, const Limits &limits, const std::string &answer_file,
+std::optional<Verdict> run_verdict(const RunReport &r, const Limits &limits, const std::string &answer_file,
                     const std::string &program)
 {
     if (r.memory_exceeded)
         return make_verdict(Kind::memory_limit);
     if (!r.ok)
-        return make_verdict(Kind::judges_fault, "the sandbox failed: " + r.error);
+        fault("the sandbox failed: " + r.error);
     if (r.exec_errno != 0)
-        return make_verdict(Kind::judges_fault,
-                            "cannot start " + program + " in the sandbox (errno " +
+        fault("cannot start " + program + " in the sandbox (errno " +
                                 std::to_string(r.exec_errno) +
                                 "): is its interpreter outside the system directories?");
     if (r.wall_exceeded || (double)r.cpu_ms > limits.cpu_seconds * 1000 || r.signal == SIGXCPU)
@@ -50,18 +52,18 @@ Verdict run_verdict(const RunReport &r, const Limits &limits, const std::string 
                             "RUN ERROR: exit status " + std::to_string(r.exit_status));
     if (!answer_file.empty() && r.answer != Answer::regular)
         return make_verdict(Kind::no_answer, "NO ANSWER: no regular file " + answer_file);
-    return make_verdict(Kind::validate);
+    return std::nullopt;
 }
 
 Verdict validator_verdict(int status, int signal, const std::string &message,
-                          const std::string &what, const std::string &on)
+                          const std::string &what, const std::string &on, const std::string &output)
 {
     if (signal == 0 && status == 42)
         return make_verdict(Kind::correct);
     if (signal == 0 && status == 43)
         return make_verdict(Kind::rejected, message);
-    return make_verdict(Kind::judges_fault,
-                        what + " " + validator_end_text(status, signal) + " on " + on + " (42 or 43 expected)");
+    fault(what + " " + validator_end_text(status, signal) + " on " + on + " (42 or 43 expected)" +
+          (output.empty() ? "" : ": " + output));
 }
 
 std::string validator_end_text(int status, int signal)
@@ -80,12 +82,12 @@ Verdict interactive_verdict(const RunReport &solution, const Limits &limits,
                             const std::string &what, const std::string &on)
 {
     if (v.timed_out)
-        return make_verdict(Kind::judges_fault, what + " passed its wall-clock limit on " + on);
+        fault(what + " passed its wall-clock limit on " + on);
     Verdict judged = validator_verdict(v.status, v.signal, v.message, what, on);
-    if (judged.kind == Kind::judges_fault || (judged.kind == Kind::rejected && v.first))
+    if (judged.kind == Kind::rejected && v.first)
         return judged;
-    Verdict run = run_verdict(solution, limits, "", program);
-    return run.kind == Kind::validate ? judged : run;
+    std::optional<Verdict> run = run_verdict(solution, limits, "", program);
+    return run ? *run : judged;
 }
 
 

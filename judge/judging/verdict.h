@@ -1,9 +1,12 @@
 // Verdicts: how a run's report, the limits and the validator's exit turn into the verdict
-// that a row shows. Pure functions, in the order of precedence that judging systems use.
+// that a row shows, in the order of precedence that judging systems use. Functions of their
+// arguments alone; what shows a fault on the judges' side (a sandbox that failed, a validator
+// that exited with neither 42 nor 43) throws it as a Fault (fault.h), never as a verdict.
 #pragma once
 
 #include "sandbox.h"
 
+#include <optional>
 #include <string>
 
 namespace judge {
@@ -17,27 +20,28 @@ enum class Kind {
     run_error,      // RUN ERROR: ...
     no_answer,      // NO ANSWER: no regular file BASE.out
     compile_error,  // COMPILE ERROR
-    validate,       // not decided by the run: the answer goes to the output validator
-    judges_fault,   // the judges' side failed: text says what; judge stops with status 2
 };
 
 struct Verdict {
-    Kind kind = Kind::validate;
+    Kind kind = Kind::correct;
     std::string text;  // as the row shows it
 };
 
 Verdict make_verdict(Kind kind, std::string text = "");
 
-// The verdict of a run from its report alone. answer_file is the answer's name under the
-// file convention, "" for standard output; program names the solution for a fault.
-Verdict run_verdict(const RunReport &report, const Limits &limits, const std::string &answer_file,
+// The verdict of a run from its report alone, or none when the run decides nothing (the
+// answer goes to the output validator). answer_file is the answer's name under the file
+// convention, "" for standard output; program names the solution for a fault.
+std::optional<Verdict> run_verdict(const RunReport &report, const Limits &limits, const std::string &answer_file,
                     const std::string &program);
 
 // The verdict of an output validator that exited with status (or died by signal), with the
 // first line of its judgemessage.txt, the rejection's reason ("": WRONG ANSWER); what names
-// the validator and on the test's input.
+// the validator and on the test's input; output, what the validator wrote, ends the fault
+// of any other exit.
 Verdict validator_verdict(int status, int signal, const std::string &message,
-                          const std::string &what, const std::string &on);
+                          const std::string &what, const std::string &on,
+                          const std::string &output = "");
 
 // How a validator that exited with neither 42 nor 43 ended, as a fault says it.
 std::string validator_end_text(int status, int signal);

@@ -71,8 +71,6 @@ std::string verdict_code(Kind kind)
     case Kind::run_error: return "RTE";
     case Kind::no_answer: return "NA";
     case Kind::compile_error: return "CE";
-    case Kind::validate:
-    case Kind::judges_fault: break;
     }
     return "?";
 }

@@ -1,8 +1,15 @@
-// The verdict's precedence as a table: each row a run's report (and, for interactive runs,
-// how the validator ended), and the verdict a row of judge shows for it.
+// The verdict's precedence as tables: each row a run's report (and, for interactive runs,
+// how the validator ended), and what it comes to: a verdict's kind, the answer's turn to be
+// judged by the output validator, or a fault on the judges' side. Then the texts that the
+// verdicts compose from their data, and the verdicts that each directory of a legacy
+// package's submissions accepts.
 #include "verdict.h"
 
+#include "fault.h"
+
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace judge;
@@ -20,81 +27,120 @@ RunReport report(void (*change)(RunReport &))
     return r;
 }
 
+// What a run or a validator's end comes to.
+struct Decision {
+    enum What { verdict, validator, fault } what;
+    Kind kind = Kind::correct;
+    bool operator==(const Decision &) const = default;
+};
+
+Decision is(Kind kind) { return {Decision::verdict, kind}; }
+const Decision to_validator{Decision::validator, Kind::correct};
+const Decision judges_fault{Decision::fault, Kind::correct};
+
+Decision decided(const std::function<std::optional<Verdict>()> &judge)
+{
+    try {
+        std::optional<Verdict> v = judge();
+        return v ? is(v->kind) : to_validator;
+    } catch (const Fault &) {
+        return judges_fault;
+    }
+}
+
 struct Row {
     const char *what;
     void (*change)(RunReport &);
-    Kind kind;
-    const char *text;
+    Decision decision;
 };
 
 const Row rows[] = {
-    {"a clean run goes to the validator", nullptr, Kind::validate, ""},
+    {"a clean run goes to the validator", nullptr, to_validator},
     {"the memory controller first, even with no report",
      [](RunReport &r) { r.ok = false; r.memory_exceeded = true; r.wall_exceeded = true; },
-     Kind::memory_limit, "MEMORY LIMIT EXCEEDED"},
+     is(Kind::memory_limit)},
     {"a sandbox that failed is the judges'", [](RunReport &r) { r.ok = false; r.error = "gone"; },
-     Kind::judges_fault, "the sandbox failed: gone"},
+     judges_fault},
     {"a program that cannot start is the judges'", [](RunReport &r) { r.exec_errno = 2; },
-     Kind::judges_fault,
-     "cannot start sol in the sandbox (errno 2): is its interpreter outside the system directories?"},
+     judges_fault},
     {"wall-clock time", [](RunReport &r) { r.wall_exceeded = true; r.signal = SIGKILL; },
-     Kind::time_limit, "TIME LIMIT EXCEEDED"},
+     is(Kind::time_limit)},
     {"CPU time above the limit, though it exited", [](RunReport &r) { r.cpu_ms = 1001; },
-     Kind::time_limit, "TIME LIMIT EXCEEDED"},
-    {"CPU time at the limit is within it", [](RunReport &r) { r.cpu_ms = 1000; }, Kind::validate, ""},
-    {"SIGXCPU", [](RunReport &r) { r.signal = SIGXCPU; }, Kind::time_limit, "TIME LIMIT EXCEEDED"},
+     is(Kind::time_limit)},
+    {"CPU time at the limit is within it", [](RunReport &r) { r.cpu_ms = 1000; }, to_validator},
+    {"SIGXCPU", [](RunReport &r) { r.signal = SIGXCPU; }, is(Kind::time_limit)},
     {"time before output", [](RunReport &r) { r.cpu_ms = 2000; r.output_exceeded = true; },
-     Kind::time_limit, "TIME LIMIT EXCEEDED"},
+     is(Kind::time_limit)},
     {"output beyond the limit", [](RunReport &r) { r.output_exceeded = true; r.signal = SIGPIPE; },
-     Kind::output_limit, "OUTPUT LIMIT EXCEEDED"},
-    {"SIGXFSZ", [](RunReport &r) { r.signal = SIGXFSZ; }, Kind::output_limit, "OUTPUT LIMIT EXCEEDED"},
+     is(Kind::output_limit)},
+    {"SIGXFSZ", [](RunReport &r) { r.signal = SIGXFSZ; }, is(Kind::output_limit)},
     {"a refused process", [](RunReport &r) { r.process_refused = true; r.signal = SIGSYS; },
-     Kind::run_error, "RUN ERROR: a new process, refused without CPU accounting"},
-    {"a signal", [](RunReport &r) { r.signal = SIGSEGV; }, Kind::run_error, "RUN ERROR: signal 11 (SEGV)"},
-    {"an exit status", [](RunReport &r) { r.exit_status = 3; }, Kind::run_error, "RUN ERROR: exit status 3"},
+     is(Kind::run_error)},
+    {"a signal", [](RunReport &r) { r.signal = SIGSEGV; }, is(Kind::run_error)},
+    {"an exit status", [](RunReport &r) { r.exit_status = 3; }, is(Kind::run_error)},
     {"an error before a missing answer", [](RunReport &r) { r.exit_status = 1; r.answer = Answer::missing; },
-     Kind::run_error, "RUN ERROR: exit status 1"},
-    {"no answer file", [](RunReport &r) { r.answer = Answer::missing; }, Kind::no_answer,
-     "NO ANSWER: no regular file p.out"},
+     is(Kind::run_error)},
+    {"no answer file", [](RunReport &r) { r.answer = Answer::missing; }, is(Kind::no_answer)},
     {"an answer that is no regular file", [](RunReport &r) { r.answer = Answer::other; },
-     Kind::no_answer, "NO ANSWER: no regular file p.out"},
+     is(Kind::no_answer)},
 };
 
 TEST(RunVerdict, Precedence)
 {
     Limits limits;
     limits.cpu_seconds = 1;
-    for (const Row &row : rows) {
-        Verdict v = run_verdict(report(row.change), limits, "p.out", "sol");
-        EXPECT_EQ(v.kind, row.kind) << row.what;
-        EXPECT_EQ(v.text, row.text) << row.what;
-    }
+    for (const Row &row : rows)
+        EXPECT_TRUE(decided([&] { return run_verdict(report(row.change), limits, "p.out", "sol"); }) ==
+                    row.decision)
+            << row.what;
 }
 
 TEST(RunVerdict, StandardOutputNeedsNoFile)
 {
     Limits limits;
     RunReport r = report([](RunReport &x) { x.answer = Answer::stdout_stream; });
-    EXPECT_EQ(run_verdict(r, limits, "", "sol").kind, Kind::validate);
+    EXPECT_FALSE(run_verdict(r, limits, "", "sol"));
 }
 
 TEST(ValidatorVerdict, ExitStatuses)
 {
-    EXPECT_EQ(validator_verdict(42, 0, "", "v", "t.in").kind, Kind::correct);
-    Verdict rejected = validator_verdict(43, 0, "Case 3: wrong", "v", "t.in");
-    EXPECT_EQ(rejected.kind, Kind::rejected);
-    EXPECT_EQ(rejected.text, "Case 3: wrong");
-    Verdict other = validator_verdict(1, 0, "", "the output validator v", "t.in");
-    EXPECT_EQ(other.kind, Kind::judges_fault);
-    EXPECT_EQ(other.text, "the output validator v exited with status 1 on t.in (42 or 43 expected)");
-    EXPECT_EQ(validator_verdict(42, SIGSEGV, "", "v", "t.in").kind, Kind::judges_fault);
+    auto exit = [](int status, int signal) {
+        return decided([=] { return validator_verdict(status, signal, "", "v", "t.in"); });
+    };
+    EXPECT_TRUE(exit(42, 0) == is(Kind::correct));
+    EXPECT_TRUE(exit(43, 0) == is(Kind::rejected));
+    EXPECT_TRUE(exit(1, 0) == judges_fault);
+    EXPECT_TRUE(exit(0, 0) == judges_fault);
+    EXPECT_TRUE(exit(42, SIGSEGV) == judges_fault);
+}
+
+// The texts a verdict or a fault composes from its data.
+TEST(VerdictText, ComposedFromTheData)
+{
+    Limits limits;
+    auto run = [&](void (*change)(RunReport &)) {
+        return run_verdict(report(change), limits, "p.out", "sol")->text;
+    };
+    EXPECT_EQ(run([](RunReport &r) { r.signal = SIGSEGV; }), "RUN ERROR: signal 11 (SEGV)");
+    EXPECT_EQ(run([](RunReport &r) { r.exit_status = 3; }), "RUN ERROR: exit status 3");
+    EXPECT_EQ(run([](RunReport &r) { r.process_refused = true; r.signal = SIGSYS; }),
+              "RUN ERROR: a new process, refused without CPU accounting");
+    EXPECT_EQ(run([](RunReport &r) { r.answer = Answer::missing; }), "NO ANSWER: no regular file p.out");
+    EXPECT_EQ(validator_verdict(43, 0, "Case 3: wrong", "v", "t.in").text, "Case 3: wrong");
+    EXPECT_EQ(validator_verdict(43, 0, "", "v", "t.in").text, "WRONG ANSWER");
+    try {
+        validator_verdict(1, 0, "", "the output validator v", "t.in", "usage: v");
+        ADD_FAILURE() << "no fault";
+    } catch (const Fault &f) {
+        EXPECT_EQ(f.message, "the output validator v exited with status 1 on t.in (42 or 43 expected): usage: v");
+    }
 }
 
 struct InteractiveRow {
     const char *what;
     ValidatorEnd validator;
     void (*change)(RunReport &);
-    Kind kind;
+    Decision decision;
 };
 
 TEST(InteractiveVerdict, Precedence)
@@ -110,52 +156,54 @@ TEST(InteractiveVerdict, Precedence)
     };
     const InteractiveRow table[] = {
         {"a crashed validator is the judges', whatever the solution did", end(-1, SIGSEGV, true),
-         [](RunReport &r) { r.wall_exceeded = true; }, Kind::judges_fault},
-        {"a validator that exits with 1", end(1, 0, false), nullptr, Kind::judges_fault},
-        {"a validator past its own limit", end(-1, 0, false, true), nullptr, Kind::judges_fault},
+         [](RunReport &r) { r.wall_exceeded = true; }, judges_fault},
+        {"a validator that exits with 1", end(1, 0, false), nullptr, judges_fault},
+        {"a validator past its own limit", end(-1, 0, false, true), nullptr, judges_fault},
         {"a rejection first stands, though the solution then timed out", end(43, 0, true),
-         [](RunReport &r) { r.wall_exceeded = true; }, Kind::rejected},
+         [](RunReport &r) { r.wall_exceeded = true; }, is(Kind::rejected)},
         {"a rejection first stands, though the solution then crashed", end(43, 0, true),
-         [](RunReport &r) { r.signal = SIGSEGV; }, Kind::rejected},
+         [](RunReport &r) { r.signal = SIGSEGV; }, is(Kind::rejected)},
         {"a rejection after the solution ended: the solution's time", end(43, 0, false),
-         [](RunReport &r) { r.wall_exceeded = true; }, Kind::time_limit},
+         [](RunReport &r) { r.wall_exceeded = true; }, is(Kind::time_limit)},
         {"a rejection after the solution crashed: its run error", end(43, 0, false),
-         [](RunReport &r) { r.signal = SIGSEGV; }, Kind::run_error},
+         [](RunReport &r) { r.signal = SIGSEGV; }, is(Kind::run_error)},
         {"an acceptance first, then a crash", end(42, 0, true), [](RunReport &r) { r.exit_status = 1; },
-         Kind::run_error},
+         is(Kind::run_error)},
         {"the solution's output limit", end(43, 0, false), [](RunReport &r) { r.output_exceeded = true; },
-         Kind::output_limit},
-        {"a clean run: the validator's rejection", end(43, 0, false), nullptr, Kind::rejected},
-        {"a clean run: the validator's acceptance", end(42, 0, false), nullptr, Kind::correct},
+         is(Kind::output_limit)},
+        {"a sandbox that failed under an accepting validator", end(42, 0, false),
+         [](RunReport &r) { r.ok = false; }, judges_fault},
+        {"a clean run: the validator's rejection", end(43, 0, false), nullptr, is(Kind::rejected)},
+        {"a clean run: the validator's acceptance", end(42, 0, false), nullptr, is(Kind::correct)},
     };
     Limits limits;
     limits.cpu_seconds = 1;
     for (const InteractiveRow &row : table) {
         RunReport r = report(row.change);
         r.answer = Answer::stdout_stream;
-        EXPECT_EQ(interactive_verdict(r, limits, row.validator, "sol", "v", "t.in").kind, row.kind)
-            << row.what;
+        Decision d = decided([&] {
+            return std::optional(interactive_verdict(r, limits, row.validator, "sol", "v", "t.in"));
+        });
+        EXPECT_TRUE(d == row.decision) << row.what;
     }
 }
 
+// Each verdict directory against every kind of verdict: those it accepts, and no other.
 TEST(Expectations, VerdictDirectories)
 {
-    struct {
-        const char *kind;
-        Kind verdict;
-        bool ok;
-    } const table[] = {
-        {"accepted", Kind::correct, true},        {"accepted", Kind::time_limit, false},
-        {"wrong_answer", Kind::rejected, true},   {"wrong_answer", Kind::run_error, false},
-        {"wrong_answer", Kind::no_answer, false}, {"wrong_answer", Kind::compile_error, false},
-        {"time_limit_exceeded", Kind::time_limit, true},
-        {"time_limit_exceeded", Kind::correct, false},
-        {"run_time_error", Kind::run_error, true}, {"run_time_error", Kind::memory_limit, true},
-        {"run_time_error", Kind::output_limit, false},
+    const Kind kinds[] = {Kind::correct,      Kind::rejected,  Kind::time_limit, Kind::memory_limit,
+                          Kind::output_limit, Kind::run_error, Kind::no_answer,  Kind::compile_error};
+    const std::pair<const char *, std::vector<Kind>> accepts[] = {
+        {"accepted", {Kind::correct}},
+        {"wrong_answer", {Kind::rejected}},
+        {"time_limit_exceeded", {Kind::time_limit}},
+        {"run_time_error", {Kind::run_error, Kind::memory_limit}},
     };
-    for (const auto &row : table)
-        EXPECT_EQ(as_expected(row.kind, make_verdict(row.verdict, "x")), row.ok)
-            << row.kind << " " << (int)row.verdict;
+    for (const auto &[dir, accepted] : accepts)
+        for (Kind kind : kinds)
+            EXPECT_EQ(as_expected(dir, make_verdict(kind, "x")),
+                      std::find(accepted.begin(), accepted.end(), kind) != accepted.end())
+                << dir << " " << (int)kind;
     EXPECT_EQ(expected_text("partially_accepted"), "");
 }
 
