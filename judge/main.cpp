@@ -305,6 +305,7 @@ private:
     std::string interpreters() const;
     std::vector<Judged> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
+    std::vector<Outcome> remeasured(Pool &pool, Judged &j, const Program &submission);
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
     void print_row(const Test &test, const Outcome &out);
@@ -465,6 +466,34 @@ std::string Kit::score_text(const Result &result) const
     return text;
 }
 
+// The outcomes of a submission that sets the time limit, its slowest run measured again
+// twice, alone, and the least of the three times kept, until its slowest is a time so
+// measured: what disturbs a run (others sharing the cores' caches and the memory's
+// bandwidth, a cold start, a JVM's compiler threads) only adds to its time, and a limit
+// rounded up from the slowest run moved by a whole second from one judging to the next.
+std::vector<Outcome> Kit::remeasured(Pool &pool, Judged &j, const Program &submission)
+{
+    std::vector<Outcome> outs = collect(j, progress);
+    std::vector<bool> again(outs.size(), false);
+    for (;;) {
+        long long slowest = slowest_bounding(package, submission, outs);
+        size_t t = 0;
+        while (t < outs.size() && !(outs[t].ran && outs[t].cpu_ms == slowest))
+            t++;
+        if (t == outs.size() || again[t] || outs[t].verdict.kind != Kind::correct)
+            return outs;
+        again[t] = true;
+        for (int run = 0; run < 2; run++) {
+            auto future = pool.run<Outcome>([this, &j, t](int w) {
+                return judging->run_test(w, j.program, package.tests[t], 60);
+            });
+            Outcome out = await(future, progress);
+            if (out.verdict.kind == Kind::correct)
+                outs[t].cpu_ms = std::min(outs[t].cpu_ms, out.cpu_ms);
+        }
+    }
+}
+
 // Judges the solutions named on the command line: every row, then a summary each.
 int Kit::judge_solutions(Pool &pool)
 {
@@ -559,7 +588,7 @@ int Kit::judge_submissions(Pool &pool)
                 run_tests(pool, all[i], 60, stop);
         for (size_t i = 0; i < all.size(); i++)
             if (roles[i].lower) {
-                const std::vector<Outcome> &outs = collect(all[i], progress);
+                std::vector<Outcome> outs = remeasured(pool, all[i], *programs[i]);
                 long long slowest = slowest_bounding(package, *programs[i], outs);
                 for (size_t t = 0; t < outs.size() && slowest >= limit.slowest_ms; t++)
                     if (outs[t].ran && outs[t].cpu_ms == slowest) {
