@@ -4,6 +4,7 @@
 #include "fault.h"
 #include "cores.h"
 #include "expected.h"
+#include "validation_data.h"
 #include "files.h"
 #include "host.h"
 #include "judging.h"
@@ -360,7 +361,7 @@ void Kit::take_validators(Pool &pool)
         else if (!v.skipped.empty())
             fault(path + ": cannot be built here: " + v.skipped);
         else
-            setup.validators.push_back(OutputValidator{v.command, path});
+            setup.validators.push_back(OutputValidator{v.command, path, v.address_space_mb});
     }
     if (package.validation == "custom") {
         setup.default_validation = false;
@@ -370,7 +371,7 @@ void Kit::take_validators(Pool &pool)
         if (package.interactive && setup.validators.size() > 1)
             fault(package.dir + "/output_validators: more than one validator for an interactive problem");
     } else {
-        setup.validators = {OutputValidator{{bin + "/default-validator"}, bin + "/default-validator"}};
+        setup.validators = {OutputValidator{{bin + "/default-validator"}, bin + "/default-validator", 0}};
         if (access(setup.validators[0].command[0].c_str(), X_OK) != 0)
             fault(setup.validators[0].command[0] + " is missing: build the kit (cmake --build build)");
     }
@@ -568,6 +569,7 @@ int Kit::judge_submissions(Pool &pool)
             }));
     for (auto &c : checks)
         await(c, progress);
+    check_validation_data(*judging, package, input_validators);
 
     // Without a time limit, the submissions that bound it from below set it: their slowest
     // run times the multiplier, rounded up. Those that must exceed it run at the limit times

@@ -1,6 +1,5 @@
 #include "expected.h"
 
-#include "text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +95,7 @@ Held hold(const Package &p, const Program &s, bool compiled, const std::vector<O
     std::vector<Judged> cases;
     for (size_t t = 0; t < outcomes.size() && t < p.tests.size(); t++)
         cases.push_back({p.tests[t].name, results_of({outcomes[t]})[0],
-                         outcomes[t].ran ? read_file(outcomes[t].dir + "/feedback/judgemessage.txt") : ""});
+                         outcomes[t].judge_message});
     h.expected = check(s.requirements, cases, groups);
     h.ok = h.expected.empty();
     return h;

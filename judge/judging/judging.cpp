@@ -3,6 +3,7 @@
 #include "fault.h"
 #include "files.h"
 #include "host.h"
+#include "score.h"
 #include "text.h"
 #include "tree.h"
 
@@ -70,16 +71,17 @@ Judging::Judging(const Setup &s, int workers) : setup(s), slots((size_t)workers)
 
 Judging::~Judging() = default;
 
-Box &Judging::box_for(int worker, const Prepared &program)
+Box &Judging::box_for(int worker, const Prepared &program, const std::vector<std::string> &args)
 {
     Slot &slot = slots[(size_t)worker];
-    if (slot.box && slot.program == &program)
+    if (slot.box && slot.program == &program && slot.args == args)
         return *slot.box;
     slot.box.reset();
     BoxConfig config;
     config.purpose = Purpose::solution;
     config.sandbox = setup.sandbox;
     config.command = program.command;
+    config.command.insert(config.command.end(), args.begin(), args.end());
     config.program_dir = program.dir;
     config.binds = program.binds;
     config.env = program.env;
@@ -90,6 +92,7 @@ Box &Judging::box_for(int worker, const Prepared &program)
     if (!slot.box)
         fault(error);
     slot.program = &program;
+    slot.args = args;
     return *slot.box;
 }
 
@@ -119,9 +122,50 @@ std::string Judging::test_dir(int worker)
 Outcome Judging::run_test(int worker, const Prepared &program, const Test &test, double time_limit)
 {
     const Package &p = *setup.package;
+    std::string dir = test_dir(worker);
+    // A multi-pass problem runs the solution again on each nextpass.in its validator accepts
+    // with, the feedback directory kept; the limits hold for each pass.
+    Outcome out;
+    std::string input = test.input;
+    for (int pass = 1;; pass++) {
+        Outcome run = run_pass(worker, program, test, input, time_limit, dir);
+        run.cpu_ms = std::max(run.cpu_ms, out.cpu_ms);
+        run.peak_bytes = std::max(run.peak_bytes, out.peak_bytes);
+        out = run;
+        std::string next = dir + "/feedback/nextpass.in";
+        if (!p.multi_pass || !is_regular(next))
+            break;
+        if (out.verdict.kind != Kind::correct)
+            fault("the output validator " + setup.validators[0].name + " wrote nextpass.in and rejected on " +
+                  test.input + " (pass " + std::to_string(pass) + ")");
+        if (pass >= p.validation_passes)
+            fault("the output validator " + setup.validators[0].name + " asked for more than " +
+                  std::to_string(p.validation_passes) + " passes (limits: validation_passes) on " +
+                  test.input);
+        input = dir + "/pass." + std::to_string(pass + 1) + ".in";
+        if (rename(next.c_str(), input.c_str()) != 0)
+            fault("cannot move " + next + ": " + std::strerror(errno));
+    }
+    if (p.scoring && out.verdict.kind == Kind::correct)
+        out.score = case_score(test, dir + "/feedback", "the output validator " + setup.validators[0].name);
+    if (out.verdict.kind == Kind::rejected)
+        out.message = judge_message(out.dir);
+    if (p.words->version == Version::current) // submissions.yaml's message is sought in it
+        out.judge_message = read_file(out.dir + "/feedback/judgemessage.txt", 64 << 10);
+    if (out.verdict.kind != Kind::correct)
+        out.stderr_head = first_lines(read_file(out.dir + "/stderr", 4096), 5);
+    if (setup.verbose)
+        out.details = details(out, test);
+    return out;
+}
+
+Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
+                          const std::string &input, double time_limit, const std::string &dir)
+{
+    const Package &p = *setup.package;
     Outcome out;
     out.ran = true;
-    out.dir = test_dir(worker);
+    out.dir = dir;
 
     RunRequest request;
     request.limits = setup.limits;
@@ -132,7 +176,7 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         request.limits.address_bytes = request.limits.memory_bytes + (program.address_space_mb << 20);
     bool stdio = setup.stdio || p.interactive;
     if (!p.interactive) {
-        request.input_fd = open_or_fail(test.input, O_RDONLY);
+        request.input_fd = open_or_fail(input, O_RDONLY);
         request.input_name = stdio ? "" : p.base + ".in";
         request.answer_name = stdio ? "" : p.base + ".out";
     }
@@ -142,10 +186,10 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         mkdir((out.dir + "/run").c_str(), 0700);
         request.collect_dir_fd = open_or_fail(out.dir + "/run", O_RDONLY | O_DIRECTORY);
     }
-    Box &box = box_for(worker, program);
+    Box &box = box_for(worker, program, test.args);
     RunReport report;
     if (p.interactive)
-        out = interactive(box, test, request, out.dir, program);
+        out = interactive(box, test, input, request, out.dir, program);
     else
         report = box.run(request);
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
@@ -160,18 +204,12 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         out.peak_bytes = report.peak_bytes;
         std::optional<Verdict> decided =
             run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
-        out.verdict = decided ? *decided : validate(test, out.dir);
+        out.verdict = decided ? *decided : validate(test, input, out.dir);
     }
-    if (out.verdict.kind == Kind::rejected)
-        out.message = judge_message(out.dir);
-    if (out.verdict.kind != Kind::correct)
-        out.stderr_head = first_lines(read_file(out.dir + "/stderr", 4096), 5);
-    if (setup.verbose)
-        out.details = details(out, test);
     return out;
 }
 
-Verdict Judging::validate(const Test &test, const std::string &dir)
+Verdict Judging::validate(const Test &test, const std::string &input, const std::string &dir)
 {
     // Every validator must accept; the first that rejects gives the verdict and leaves its
     // feedback directory.
@@ -184,16 +222,16 @@ Verdict Judging::validate(const Test &test, const std::string &dir)
                 fault("cannot make " + dir + "/feedback: " + std::strerror(errno));
         }
         std::vector<std::string> argv = validator.command;
-        argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
+        argv.insert(argv.end(), {input, test.answer, dir + "/feedback/"});
         argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
         HostLimits limits;
         HostEnd end = run_host(argv, dir, dir + "/answer", dir + "/validator.out", limits);
         if (end.timed_out)
-            fault("the output validator " + validator.name + " passed its time limit on " + test.input);
+            fault("the output validator " + validator.name + " passed its time limit on " + input);
         // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
         verdict = validator_verdict(end.status, end.signal,
                                     setup.default_validation ? "" : judge_message(dir),
-                                    "the output validator " + validator.name, test.input,
+                                    "the output validator " + validator.name, input,
                                     first_line(dir + "/validator.out"));
         if (verdict.kind != Kind::correct)
             break;
@@ -201,8 +239,9 @@ Verdict Judging::validate(const Test &test, const std::string &dir)
     return verdict;
 }
 
-Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
-                             const std::string &dir, const Prepared &program)
+Outcome Judging::interactive(Box &box, const Test &test, const std::string &input,
+                             const RunRequest &base, const std::string &dir,
+                             const Prepared &program)
 {
     // to: the validator's output, the solution's input; from: the solution's output, read by
     // judge, which counts it against the output limit and hands it on to the validator.
@@ -211,11 +250,13 @@ Outcome Judging::interactive(Box &box, const Test &test, const RunRequest &base,
         fault(std::string("cannot make pipes: ") + std::strerror(errno));
     const OutputValidator &judges = setup.validators[0];
     std::vector<std::string> argv = judges.command;
-    argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
+    argv.insert(argv.end(), {input, test.answer, dir + "/feedback/"});
     argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
     HostLimits limits;
     limits.wall_seconds = base.limits.wall_seconds + 10;
-    limits.memory_bytes = base.limits.memory_bytes;
+    // Its memory is an address-space limit: a language that reserves more than it uses (a
+    // JVM, PyPy) gets its room beyond it, as a solution does.
+    limits.memory_bytes = base.limits.memory_bytes + (judges.address_space_mb << 20);
     int err = open_or_fail(dir + "/validator.out", O_WRONLY | O_CREAT | O_TRUNC);
     HostProcess validator = start_host(argv, dir, on[0], to[1], err, limits);
     close(err);
@@ -312,19 +353,46 @@ std::string Judging::details(const Outcome &out, const Test &test) const
 
 void Judging::check_input(const Prepared &validator, const std::string &name, const Test &test)
 {
-    std::string out = setup.scratch + "/input-check." + std::to_string(++count);
-    std::vector<std::string> argv = validator.command;
-    argv.insert(argv.end(), test.input_flags.begin(), test.input_flags.end());
-    HostEnd end = run_host(argv, setup.scratch, test.input, out, HostLimits{});
-    std::string message = first_line(out);
-    unlink(out.c_str());
-    if (!end.timed_out && end.signal == 0 && end.status == 42)
-        return;
-    if (!end.timed_out && end.signal == 0 && end.status == 43)
+    std::string message;
+    if (!input_accepted(validator, name, test, true, message))
         fault(test.input + ": rejected by the input validator " + name +
               (message.empty() ? "" : ": " + message));
+}
+
+bool Judging::input_accepted(const Prepared &validator, const std::string &name, const Test &test,
+                             bool strict, std::string &message)
+{
+    std::string out = setup.scratch + "/input-check." + std::to_string(++count);
+    std::vector<std::string> argv = validator.command;
+    const std::vector<std::string> &flags = input_flags_of(test, name.substr(name.rfind('/') + 1));
+    argv.insert(argv.end(), flags.begin(), flags.end());
+    argv.insert(argv.end(), test.args.begin(), test.args.end());
+    HostEnd end = run_host(argv, setup.scratch, test.input, out, HostLimits{});
+    message = first_line(out);
+    unlink(out.c_str());
+    if (!end.timed_out && end.signal == 0 && end.status == 42)
+        return true;
+    if ((!end.timed_out && end.signal == 0 && end.status == 43) || !strict)
+        return false;
     fault("the input validator " + name + " " + (end.timed_out ? "passed its time limit" : validator_end_text(end.status, end.signal)) +
           " on " + test.input + " (42 or 43 expected)" + (message.empty() ? "" : ": " + message));
 }
+
+bool Judging::output_accepted(const Test &test)
+{
+    std::string dir = setup.scratch + "/output-check." + std::to_string(++count);
+    if (mkdir(dir.c_str(), 0700) != 0 || mkdir((dir + "/feedback").c_str(), 0700) != 0)
+        fault("cannot make " + dir + ": " + std::strerror(errno));
+    std::vector<std::string> argv = setup.validators[0].command;
+    argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
+    argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
+    HostEnd end = run_host(argv, dir, test.output, dir + "/validator.out", HostLimits{});
+    if (end.timed_out)
+        fault("the output validator " + setup.validators[0].name + " passed its time limit on " + test.output);
+    Verdict v = validator_verdict(end.status, end.signal, "", "the output validator " + setup.validators[0].name,
+                                  test.output, first_line(dir + "/validator.out"));
+    return v.kind == Kind::correct;
+}
+
 
 } // namespace judge

@@ -22,6 +22,7 @@ namespace judge {
 struct OutputValidator {
     std::vector<std::string> command;
     std::string name;                   // for messages
+    long long address_space_mb = 0;     // its language's, beyond a memory limit
 };
 
 // What every test of a judging shares, complete when the Judging is made (it keeps a copy).
@@ -43,6 +44,7 @@ struct Outcome {
     std::string dir;       // the test's scratch directory
     std::string details;   // what -v shows below the row
     std::string message;   // a rejection's first line of judgemessage.txt
+    std::string judge_message;  // 2025-09: the whole of it (64 KiB at most)
     std::string stderr_head;  // for a verdict not CORRECT!: standard error's first lines
     bool ran = false;      // false: not run (an earlier test decided the verdict)
 };
@@ -57,18 +59,32 @@ public:
     // Checks a test's input with an input validator; throws Fault on a rejection.
     void check_input(const Prepared &validator, const std::string &name, const Test &test);
 
+    // Whether an input validator accepts a test's input (exit 42); strict: any exit but 42
+    // and 43 is a fault, else a rejection. message: the first line of its output.
+    bool input_accepted(const Prepared &validator, const std::string &name, const Test &test,
+                        bool strict, std::string &message);
+
+    // Whether the output validator accepts a validation case's .out as the team's output.
+    bool output_accepted(const Test &test);
+
 private:
-    Box &box_for(int worker, const Prepared &program);
-    // The answer in dir judged by the output validator.
-    Verdict validate(const Test &test, const std::string &dir);
-    Outcome interactive(Box &box, const Test &test, const RunRequest &request,
-                        const std::string &dir, const Prepared &program);
+    // The worker's sandbox for the program with the test's arguments (one for each).
+    Box &box_for(int worker, const Prepared &program, const std::vector<std::string> &args);
+    // One run of a test on input (the test's, or a pass's), judged.
+    Outcome run_pass(int worker, const Prepared &program, const Test &test,
+                     const std::string &input, double time_limit, const std::string &dir);
+    // The answer in dir to input judged by the output validator.
+    Verdict validate(const Test &test, const std::string &input, const std::string &dir);
+    Outcome interactive(Box &box, const Test &test, const std::string &input,
+                        const RunRequest &request, const std::string &dir,
+                        const Prepared &program);
     std::string details(const Outcome &outcome, const Test &test) const;
     std::string test_dir(int worker);
 
     const Setup setup;
     struct Slot {
         const Prepared *program = nullptr;
+        std::vector<std::string> args;
         std::unique_ptr<Box> box;
         bool dir_made = false;  // its scratch directory for the tests (without --keep)
     };

@@ -1,6 +1,19 @@
 #include "meets.h"
 
+#include <cstdio>
+
 namespace judge {
+
+namespace {
+
+std::string number(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
 
 unsigned code_of(const Verdict &v)
 {
@@ -45,7 +58,9 @@ std::string check(const std::vector<Requirement> &requirements, const std::vecto
             auto g = groups.find(r.tests);
             double score = g == groups.end() ? 0 : g->second.score;
             if (score < r.score_low - 1e-9 || score > r.score_high + 1e-9)
-                return r.source + ": score " + std::to_string(score) + " outside the expected";
+                return r.source + ": score " + number(score) + ", expected " +
+                       (r.score_low == r.score_high ? number(r.score_low)
+                                                    : "from " + number(r.score_low) + " to " + number(r.score_high));
         }
     }
     return "";

@@ -99,7 +99,7 @@ void read_glob(const YAML::Node &node, const std::string &file, const std::strin
             std::find(submission_keys.begin(), submission_keys.end(), key) != submission_keys.end())
             continue;
         if (!entry.second.IsMap())
-            fault(file + ": " + glob + ": " + key + ": " + shown(entry.second) + " is not a map");
+            continue; // no group's requirements: warned of as an unknown key
         Requirement scoped;
         scoped.source = file + ": " + glob + ": " + key;
         scoped.tests = key;

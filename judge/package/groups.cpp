@@ -191,11 +191,12 @@ struct Reader {
 // shared out among its cases, or the whole of it; unbounded with the group.
 void give_max_scores(const Group &g, std::vector<Test> &tests)
 {
-    for (size_t t : g.own)
+    for (size_t t : g.own) {
+        tests[t].scored = g.aggregation != Aggregation::pass_fail;
         tests[t].max_score = g.max_score < 0 ? -1
                              : g.aggregation == Aggregation::sum ? g.max_score / (double)g.own.size()
-                             : g.aggregation == Aggregation::min ? g.max_score
-                                                                 : 0;
+                                                                 : g.max_score;
+    }
     for (const Group &sub : g.groups)
         give_max_scores(sub, tests);
 }

@@ -26,7 +26,8 @@ struct Test {
                                             // when given so (the others get none)
     std::vector<std::string> output_flags;  // the output validator's arguments
     std::vector<std::string> args;          // the submission's arguments
-    double max_score = 0;    // its most score (scoring problems), < 0 for unbounded
+    bool scored = false;     // in a group that sums or takes the minimum (scoring problems)
+    double max_score = 0;    // then its most score, < 0 for unbounded
 };
 
 enum class Aggregation { pass_fail, sum, min };

@@ -317,6 +317,7 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
         return p;
     }
     p.command = command_in(dir);
+    p.address_space_mb = lang ? lang->address_space_mb : 0;
     if (is_dir(dir))
         return p; // built before: a build is renamed into place only once it is checked
 

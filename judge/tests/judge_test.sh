@@ -291,6 +291,27 @@ expect 0 "^judge: warning: .*legacy/sum/problem.yaml: unknown key 'validator_fla
 expect 0 '^right: CORRECT!' legacy/sum right
 printf 'output_validator_flag: case_sensitive\n' > "$work/legacy/sum/data/secret/testdata.yaml"
 expect 0 "secret/testdata.yaml: unknown key 'output_validator_flag' \(did you mean 'output_validator_flags'\?\)$" legacy/sum right
+# 2025-09: a misspelt key of a group's settings, and of submissions.yaml, which names no
+# test case or group either.
+cp -R "$here/packages/passfail" "$here/packages/scoring" "$here/packages/multipass" "$work/"
+printf 'output_validator_arg: [case_sensitive]\n' >> "$work/passfail/data/secret/1-plain/test_group.yaml"
+printf 'accepted/*:\n  permited: [AC]\n' >> "$work/passfail/submissions/submissions.yaml"
+expect 0 "1-plain/test_group.yaml: unknown key 'output_validator_arg' \(did you mean 'output_validator_args'\?\)$" passfail
+expect 0 "submissions.yaml: accepted/\*: unknown key 'permited', which names no test case or group \(did you mean 'permitted'\?\)$" passfail
+# The validation data: an invalid input that every input validator accepts, a valid output
+# that the output validator rejects, each a fault naming the case.
+printf '1 1\n' > "$work/passfail/data/invalid_input/valid.in"
+expect 2 "^judge: .*passfail/data/invalid_input/valid.in: an invalid input that every input validator accepts$" passfail
+rm "$work/passfail/data/invalid_input/valid.in" && printf '5\n' > "$work/passfail/data/valid_output/1.out"
+expect 2 "^judge: .*passfail/data/valid_output/1.out: a valid output that the output validator rejects$" passfail
+# A score that is not what submissions.yaml expects; a type of two that exclude each other;
+# a validator that asks for more passes than validation_passes.
+sed -i 's/^  score: 65$/  score: 60/' "$work/scoring/submissions/submissions.yaml"
+expect 1 "^partially_accepted/off-by-one-on-hard.sh: CORRECT! \(largest time [0-9.]+ s, score 65\): FAILED: .*submissions.yaml: partially_accepted/off-by-one-on-hard.sh: score 65, expected 60$" scoring
+sed -i 's/^type: scoring$/type: [scoring, pass-fail]/' "$work/scoring/problem.yaml"
+expect 2 "scoring/problem.yaml: type: pass-fail and scoring exclude each other$" scoring
+sed -i 's/validation_passes: 3/validation_passes: 2/' "$work/multipass/problem.yaml"
+expect 2 "asked for more than 2 passes \(limits: validation_passes\) on .*multipass/data/sample/1.in$" multipass
 }
 
 # What a head judge reads: why a submission failed (the deciding test, the validator's

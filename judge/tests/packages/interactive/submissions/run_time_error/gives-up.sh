@@ -1,0 +1,1 @@
+echo 50; read -r reply; [ "$reply" = correct ] && exit 0; kill -ABRT $$
