@@ -1,6 +1,7 @@
 // judge: judges solutions against the whole test set of a problem package, each solution in
 // a sandbox of its own, and prints a row per test and a summary per solution; with no
 // solution, judges the package's own submissions and checks each gets its directory's verdict.
+#include "expectations.h"
 #include "fault.h"
 #include "cores.h"
 #include "expected.h"
@@ -40,7 +41,7 @@ namespace {
 const char usage_text[] =
     "usage: judge PROBLEM [SOLUTION...] [-t SECONDS] [-m MEGABYTES] [-j JOBS] [--stdio] [--keep]\n"
     "             [-v] [--no-sandbox] [--languages FILE] [--json FILE] [--html FILE]\n"
-    "             [--write-timelimit]\n"
+    "             [--write-timelimit] [--test GLOB]\n"
     "\n"
     "Judges each SOLUTION on every test of PROBLEM (data/sample, then data/secret, with their\n"
     "test groups, in name order) and prints one row per test (verdict, CPU time, peak memory)\n"
@@ -72,6 +73,8 @@ const char usage_text[] =
     "  --html FILE      write the results as one HTML page to FILE\n"
     "  --write-timelimit  with no SOLUTION, write the time limit judge set into the package's\n"
     "                   .timelimit\n"
+    "  --test GLOB      run only the tests whose names, or groups, GLOB matches (secret/big,\n"
+    "                   'sample/*', 'secret/{1,2}-*')\n"
     "  --help           print this text\n"
     "\n"
     "Verdicts: CORRECT!, a rejection's reason, TIME LIMIT EXCEEDED, MEMORY LIMIT EXCEEDED,\n"
@@ -86,7 +89,7 @@ struct Options {
     long long memory_mb = 0;
     int jobs = 0;
     bool stdio = false, keep = false, verbose = false, no_sandbox = false, write_timelimit = false;
-    std::string languages, json, html;
+    std::string languages, json, html, test;
 };
 
 [[noreturn]] void usage_error(const std::string &message)
@@ -105,7 +108,7 @@ Options read_options(int argc, char **argv)
             std::exit(0);
         }
         if (arg == "-t" || arg == "-m" || arg == "-j" || arg == "--languages" || arg == "--json" ||
-            arg == "--html") {
+            arg == "--html" || arg == "--test") {
             if (i + 1 >= argc)
                 usage_error(arg + " needs a value");
             std::string value = argv[++i];
@@ -124,6 +127,8 @@ Options read_options(int argc, char **argv)
                 o.json = value;
             if (arg == "--html")
                 o.html = value;
+            if (arg == "--test")
+                o.test = value;
         } else if (arg == "--stdio") {
             o.stdio = true;
         } else if (arg == "--keep") {
@@ -306,7 +311,7 @@ private:
     std::string interpreters() const;
     std::vector<Judged> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, Judged &j, double time_limit, bool stop);
-    std::vector<Outcome> remeasured(Pool &pool, Judged &j, const Program &submission);
+    const std::vector<Outcome> &remeasured(Pool &pool, Judged &j, const Program &submission);
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
     void print_row(const Test &test, const Outcome &out);
@@ -326,6 +331,7 @@ private:
     std::vector<std::future<Prepared>> input_builds;
     std::vector<Prepared> input_validators;
     std::vector<Judged> judged;
+    std::vector<bool> selected;  // the tests that --test names, or every one
     Results results;
 };
 
@@ -333,15 +339,20 @@ private:
 void Kit::build_validators(Pool &pool)
 {
     cache = cache_dir(setup.scratch);
+    // 2025-09: the package's constants replaced in the validators' sources.
+    auto substituted = [this](Program v) {
+        v.path = with_constants(v.path, package.constants, setup.scratch);
+        return v;
+    };
     if (package.validation == "custom")
         for (const Program &v : package.output_validators)
-            output_builds.push_back(pool.run<Prepared>([this, v](int w) {
+            output_builds.push_back(pool.run<Prepared>([this, v = substituted(v)](int w) {
                 return prepare_validator(v, package, cache, "output validator", build,
                                          setup.cpus[(size_t)w]);
             }));
     if (options.solutions.empty())
         for (const Program &v : package.input_validators)
-            input_builds.push_back(pool.run<Prepared>([this, v](int w) {
+            input_builds.push_back(pool.run<Prepared>([this, v = substituted(v)](int w) {
                 return prepare_validator(v, package, cache, "input validator", build,
                                          setup.cpus[(size_t)w]);
             }));
@@ -430,7 +441,7 @@ void Kit::run_tests(Pool &pool, Judged &j, double time_limit, bool stop)
         std::shared_ptr<std::atomic<int>> failed_at = j.failed_at;
         j.tests.push_back(pool.run<Outcome>([this, program, t, time_limit, stop, failed_at](int w) {
             Outcome out;
-            if (!(interrupted || (stop && (int)t > failed_at->load()))) {
+            if (!(interrupted || !selected[t] || (stop && (int)t > failed_at->load()))) {
                 out = judging->run_test(w, *program, package.tests[t], time_limit);
                 if (stop && out.verdict.kind != Kind::correct) {
                     int seen = failed_at->load();
@@ -468,13 +479,14 @@ std::string Kit::score_text(const Result &result) const
 }
 
 // The outcomes of a submission that sets the time limit, its slowest run measured again
-// twice, alone, and the least of the three times kept, until its slowest is a time so
+// twice, alone, and the least of the three times kept (as its outcome's time), until its slowest is a time so
 // measured: what disturbs a run (others sharing the cores' caches and the memory's
 // bandwidth, a cold start, a JVM's compiler threads) only adds to its time, and a limit
 // rounded up from the slowest run moved by a whole second from one judging to the next.
-std::vector<Outcome> Kit::remeasured(Pool &pool, Judged &j, const Program &submission)
+const std::vector<Outcome> &Kit::remeasured(Pool &pool, Judged &j, const Program &submission)
 {
-    std::vector<Outcome> outs = collect(j, progress);
+    std::vector<Outcome> &outs = j.results;
+    collect(j, progress);
     std::vector<bool> again(outs.size(), false);
     for (;;) {
         long long slowest = slowest_bounding(package, submission, outs);
@@ -517,7 +529,8 @@ int Kit::judge_solutions(Pool &pool)
                         indented(first_lines(j.program.log, 10), "    ").c_str());
         for (size_t t = 0; t < j.tests.size(); t++) {
             j.results.push_back(await(j.tests[t], progress));
-            print_row(package.tests[t], j.results.back());
+            if (j.results.back().ran)
+                print_row(package.tests[t], j.results.back());
         }
         Held held = hold(package, Program{}, !j.program.compile_error, j.results);
         results.solutions.push_back(solution_result(j.program.name, "", j.program, package, j.results,
@@ -554,7 +567,7 @@ int Kit::judge_submissions(Pool &pool)
                 std::fprintf(stderr, "judge: %s/submissions/%s: %s, skipped\n",
                              visible(package.dir).c_str(), visible(s.kind).c_str(), role.ignored.c_str());
         } else {
-            paths.push_back(s.path);
+            paths.push_back(with_constants(s.path, package.constants, setup.scratch));
             programs.push_back(&s);
             roles.push_back(role);
         }
@@ -563,10 +576,11 @@ int Kit::judge_submissions(Pool &pool)
     take_validators(pool);
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)
-        for (const Test &t : package.tests)
-            checks.push_back(pool.run<void>([this, &v, &t](int) {
-                judging->check_input(v, v.name, t);
-            }));
+        for (size_t t = 0; t < package.tests.size(); t++)
+            if (selected[t])
+                checks.push_back(pool.run<void>([this, &v, t](int) {
+                    judging->check_input(v, v.name, package.tests[t]);
+                }));
     for (auto &c : checks)
         await(c, progress);
     check_validation_data(*judging, package, input_validators);
@@ -590,7 +604,7 @@ int Kit::judge_submissions(Pool &pool)
                 run_tests(pool, all[i], 60, stop);
         for (size_t i = 0; i < all.size(); i++)
             if (roles[i].lower) {
-                std::vector<Outcome> outs = remeasured(pool, all[i], *programs[i]);
+                const std::vector<Outcome> &outs = remeasured(pool, all[i], *programs[i]);
                 long long slowest = slowest_bounding(package, *programs[i], outs);
                 for (size_t t = 0; t < outs.size() && slowest >= limit.slowest_ms; t++)
                     if (outs[t].ran && outs[t].cpu_ms == slowest) {
@@ -680,6 +694,10 @@ int Kit::main()
     chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
     setup.limits.output_bytes = package.output_mb << 20;
+    for (const Test &t : package.tests)
+        selected.push_back(options.test.empty() || glob_matches(options.test, t.name));
+    if (std::find(selected.begin(), selected.end(), true) == selected.end())
+        fault("--test " + options.test + ": no test of " + package.dir + " matches");
     results.problem = package.dir;
     results.memory_mb = setup.limits.memory_bytes >> 20;
     results.output_mb = package.output_mb;
@@ -693,7 +711,10 @@ int Kit::main()
     build.sandbox = setup.sandbox;
     build.masks = setup.masks;
     build.languages = &languages;
-    build.include_root = is_dir(package.dir + "/include") ? package.dir + "/include" : "";
+    build.include_root = is_dir(package.dir + "/include")
+                             ? with_constants(package.dir + "/include", package.constants, setup.scratch)
+                             : "";
+    build.include_default = package.words->version == Version::current;
     build.memory_mb = setup.limits.memory_bytes >> 20;
     build.sources_only = options.solutions.empty();
     if (isatty(1)) {

@@ -7,6 +7,7 @@
 #include "text.h"
 #include "tree.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -96,13 +97,16 @@ Box &Judging::box_for(int worker, const Prepared &program, const std::vector<std
     return *slot.box;
 }
 
-// With --keep, a directory of the test's own; else its worker's, used again test after test:
+// With --keep, a directory of the test's own, named by its count and the test (test.3.secret-big-1);
+// else its worker's, used again test after test:
 // its files truncated as they are opened again and its feedback directory emptied, so that
 // a test makes no files of judge's anew (every one costs the file system an inode).
-std::string Judging::test_dir(int worker)
+std::string Judging::test_dir(int worker, const Test &test)
 {
     Slot &slot = slots[(size_t)worker];
-    std::string dir = setup.keep ? setup.scratch + "/test." + std::to_string(++count)
+    std::string name = test.name;
+    std::replace(name.begin(), name.end(), '/', '-');
+    std::string dir = setup.keep ? setup.scratch + "/test." + std::to_string(++count) + "." + name
                                  : setup.scratch + "/worker." + std::to_string(worker + 1);
     if (setup.keep || !slot.dir_made) {
         if (mkdir(dir.c_str(), 0700) != 0 || mkdir((dir + "/feedback").c_str(), 0700) != 0)
@@ -122,7 +126,7 @@ std::string Judging::test_dir(int worker)
 Outcome Judging::run_test(int worker, const Prepared &program, const Test &test, double time_limit)
 {
     const Package &p = *setup.package;
-    std::string dir = test_dir(worker);
+    std::string dir = test_dir(worker, test);
     // A multi-pass problem runs the solution again on each nextpass.in its validator accepts
     // with, the feedback directory kept; the limits hold for each pass.
     Outcome out;
@@ -186,6 +190,10 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
         mkdir((out.dir + "/run").c_str(), 0700);
         request.collect_dir_fd = open_or_fail(out.dir + "/run", O_RDONLY | O_DIRECTORY);
     }
+    // 2025-09 runs a submission in a working directory of its files, compiled and included.
+    if (p.words->version == Version::current)
+        for (const std::string &f : list_files(program.dir))
+            request.files.emplace_back(f, open_or_fail(program.dir + "/" + f, O_RDONLY));
     Box &box = box_for(worker, program, test.args);
     RunReport report;
     if (p.interactive)
@@ -195,6 +203,8 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
         if (fd >= 0)
             close(fd);
+    for (auto &file : request.files)
+        close(file.second);
     if (!report.ok && !p.interactive)
         slots[(size_t)worker].box.reset(); // the sandbox died: the next run starts a new one
 

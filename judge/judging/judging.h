@@ -79,7 +79,7 @@ private:
                         const RunRequest &request, const std::string &dir,
                         const Prepared &program);
     std::string details(const Outcome &outcome, const Test &test) const;
-    std::string test_dir(int worker);
+    std::string test_dir(int worker, const Test &test);
 
     const Setup setup;
     struct Slot {

@@ -1,9 +1,16 @@
 #include "constants.h"
 
 #include "fault.h"
+#include "files.h"
+#include "text.h"
 #include "yaml.h"
 
+#include <atomic>
 #include <cctype>
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace judge {
 
@@ -72,6 +79,36 @@ std::string substitute(const std::string &text, const Constants &constants)
         i = close + 2;
     }
     return out + text.substr(i);
+}
+
+std::string with_constants(const std::string &path, const Constants &constants,
+                           const std::string &scratch)
+{
+    if (constants.empty())
+        return path;
+    bool dir = is_dir(path);
+    std::vector<std::string> files = dir ? list_files(path) : std::vector<std::string>{""};
+    auto source = [&](const std::string &f) { return dir ? path + "/" + f : path; };
+    bool any = false;
+    for (const std::string &f : files)
+        any = any || read_file(source(f), 64 << 20).find("{{") != std::string::npos;
+    if (!any)
+        return path;
+    static std::atomic<int> count{0};
+    std::string copy = scratch + "/constants." + std::to_string(++count) + path.substr(path.rfind('/'));
+    for (const std::string &f : files) {
+        std::string to = dir ? copy + "/" + f : copy;
+        make_parents(to);
+        std::string text = substitute(read_file(source(f), 64 << 20), constants);
+        FILE *out = std::fopen(to.c_str(), "wb");
+        bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (!out || std::fclose(out) != 0 || !written)
+            fault("cannot write " + to + ": " + std::strerror(errno));
+        struct stat st;
+        if (stat(source(f).c_str(), &st) == 0)
+            chmod(to.c_str(), st.st_mode & 0755);
+    }
+    return copy;
 }
 
 } // namespace judge

@@ -18,4 +18,10 @@ Constants read_constants(const YAML::Node &node, const std::string &file);
 // text with every known constant sequence replaced.
 std::string substitute(const std::string &text, const Constants &constants);
 
+// A program (a file or a directory) or the package's include/ with its constants replaced:
+// path itself when there are no constants or none of its files holds "{{", else a copy of
+// the same name in a new directory below scratch. Throws Fault.
+std::string with_constants(const std::string &path, const Constants &constants,
+                           const std::string &scratch);
+
 } // namespace judge

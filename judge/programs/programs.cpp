@@ -218,8 +218,11 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
     std::vector<std::pair<std::string, std::string>> files;
     for (const std::string &f : s.files)
         files.emplace_back(f, s.dir + "/" + f);
-    if (!settings.include_root.empty() && is_dir(settings.include_root + "/" + lang->code)) {
-        Sources inc = sources_of(settings.include_root + "/" + lang->code);
+    std::string include = settings.include_root + "/" + lang->code;
+    if (settings.include_default && !is_dir(include))
+        include = settings.include_root + "/default";
+    if (!settings.include_root.empty() && is_dir(include)) {
+        Sources inc = sources_of(include);
         for (const std::string &f : inc.files) {
             auto same = std::find_if(files.begin(), files.end(),
                                      [&](const auto &e) { return e.first == f; });
@@ -243,6 +246,11 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
                                      std::to_string(most) + " files or " +
                                      std::to_string(most_build_names_bytes) + " bytes");
     std::string main = entry_point(*lang, s.dir, names);
+    // An included file is the entry point by its name alone (a driver, __main__.py or Main),
+    // never as the first of the files.
+    bool own = std::find(s.files.begin(), s.files.end(), main) != s.files.end();
+    if (!main.empty() && !own && main != "__main__.py" && main.rfind("Main.", 0) != 0)
+        main = entry_point(*lang, s.dir, s.files);
     if (!lang->main.empty() && main.empty())
         fault(path + ": no entry point of " + lang->name + " found");
     p.command = expand(lang->run, names, main, "/judge/program", settings.memory_mb);

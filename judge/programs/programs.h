@@ -32,6 +32,7 @@ struct BuildSettings {
     std::vector<std::string> masks;
     const std::vector<Language> *languages = nullptr;
     std::string include_root;           // the package's include/, or ""
+    bool include_default = false;       // include/default/ for a language without its own
     long long memory_mb = 2048;         // of the solution's runs ({memory})
     bool sources_only = false;          // a program of no language is skipped (the
                                         // package's own submissions and input validators),

@@ -165,18 +165,24 @@ std::string some_file(const std::string &dir, int depth = 3)
 
 std::string program(const char *name) { return "/judge/program/" + std::string(name); }
 
-// One hostile program, run once in a Box of its own, and what its report must show with
-// and without cgroups.
-struct Hostile {
+const std::string numbers = "3\n1 2 3\n";
+
+// One program in a Box of its own, run runs times on input (as input_name, its answer as
+// answer_name; "": the standard streams), and what each run must show with and without
+// cgroups: the hostile programs caught, the honest ones given their answers.
+struct Case {
     const char *name;
     std::vector<std::string> command;
     Limits limits;
     std::function<void(const Outcome &, bool cgroups)> check;
+    std::string input = "", input_name = "", answer_name = "";
+    int runs = 1;
+    bool sandbox = true;
 };
 
-TEST(Box, HostileProgramsAreCaught)
+TEST(Box, EachRunEndsAsItsProgramDid)
 {
-    const std::vector<Hostile> table = {
+    const std::vector<Case> table = {
         {"children reaped unseen", {program("burners")}, limits(1, 10, 256),
          [](const Outcome &o, bool cg) {
              if (cg)
@@ -212,12 +218,53 @@ TEST(Box, HostileProgramsAreCaught)
          [](const Outcome &o, bool) { EXPECT_TRUE(o.report.wall_exceeded); }},
         {"no such program", {program("missing")}, limits(1, 10, 256),
          [](const Outcome &o, bool) { EXPECT_EQ(o.report.exec_errno, ENOENT); }},
+        {"an honest program by the file convention, run after run",
+         {program("copy"), "input.txt", "output.txt"}, limits(1, 10, 64),
+         [](const Outcome &o, bool) {
+             EXPECT_EQ(o.answer, numbers);
+             EXPECT_EQ(o.err, "input.txt here\n");
+             EXPECT_EQ(o.report.answer, Answer::regular);
+             EXPECT_EQ(o.report.exit_status, 0);
+             EXPECT_GT(o.report.peak_bytes, 0);
+             EXPECT_GE(o.report.cpu_ms, 0);
+         },
+         numbers, "input.txt", "output.txt", 3},
+        {"an honest program on standard input and output, run after run",
+         {program("copy"), "-", "-"}, limits(1, 10, 64),
+         [](const Outcome &o, bool) {
+             EXPECT_EQ(o.answer, numbers);
+             EXPECT_EQ(o.err, "no input.txt\n");
+             EXPECT_EQ(o.report.answer, Answer::stdout_stream);
+             EXPECT_EQ(o.report.exit_status, 0);
+         },
+         numbers, "", "", 3},
+        {"no answer file", {program("copy"), "input.txt", "-"}, limits(1, 10, 64),
+         [](const Outcome &o, bool) {
+             EXPECT_EQ(o.report.exit_status, 0);
+             EXPECT_EQ(o.report.answer, Answer::missing);
+         },
+         numbers, "input.txt", "output.txt"},
+        // Without a sandbox (judge --no-sandbox), the runs go to a scratch directory, with
+        // /judge/program standing for the program's directory; a solution is one process still.
+        {"without a sandbox, run after run", {program("copy"), "input.txt", "output.txt"},
+         limits(1, 10, 64),
+         [](const Outcome &o, bool) {
+             EXPECT_EQ(o.answer, "42\n");
+             EXPECT_EQ(o.err, "input.txt here\n");
+         },
+         "42\n", "input.txt", "output.txt", 2, false},
+        {"without a sandbox, one process", {program("burners")}, limits(1, 10, 256),
+         [](const Outcome &o, bool) { EXPECT_TRUE(o.report.process_refused); }, "", "", "", 1,
+         false},
     };
-    for (const Hostile &h : table) {
-        SCOPED_TRACE(h.name);
-        std::unique_ptr<Box> box = start(config_for(h.command));
+    for (const Case &c : table) {
+        SCOPED_TRACE(c.name);
+        BoxConfig config = config_for(c.command);
+        config.sandbox = c.sandbox;
+        std::unique_ptr<Box> box = start(config);
         ASSERT_TRUE(box);
-        h.check(run(*box, "", h.limits), cgroups());
+        for (int i = 0; i < c.runs; i++)
+            c.check(run(*box, c.input, c.limits, c.input_name, c.answer_name), cgroups());
     }
 }
 
@@ -261,54 +308,6 @@ TEST(Box, NothingSurvivesARun)
     EXPECT_EQ(first.report.process_refused, !cgroups());
     Outcome second = run(*box, "check");
     EXPECT_EQ(second.answer, "0 2\n"); // judge-box and itself
-}
-
-// An honest program gets its answer, by the file convention and on standard input and
-// output, in run after run of one box.
-TEST(Box, HonestRunsGetTheirAnswers)
-{
-    std::string input = "3\n1 2 3\n";
-    std::unique_ptr<Box> files = start(config_for({program("copy"), "input.txt", "output.txt"}));
-    std::unique_ptr<Box> stdio = start(config_for({program("copy"), "-", "-"}));
-    ASSERT_TRUE(files && stdio);
-    for (int i = 0; i < 3; i++) {
-        Outcome o = run(*files, input, limits(1, 10, 64), "input.txt", "output.txt");
-        EXPECT_EQ(o.answer, input);
-        EXPECT_EQ(o.err, "input.txt here\n");
-        EXPECT_EQ(o.report.answer, Answer::regular);
-        EXPECT_EQ(o.report.exit_status, 0);
-        EXPECT_GT(o.report.peak_bytes, 0);
-        EXPECT_GE(o.report.cpu_ms, 0);
-        o = run(*stdio, input, limits(1, 10, 64));
-        EXPECT_EQ(o.answer, input);
-        EXPECT_EQ(o.err, "no input.txt\n");
-        EXPECT_EQ(o.report.answer, Answer::stdout_stream);
-        EXPECT_EQ(o.report.exit_status, 0);
-    }
-    std::unique_ptr<Box> silent = start(config_for({program("copy"), "input.txt", "-"}));
-    ASSERT_TRUE(silent);
-    Outcome none = run(*silent, input, limits(1, 10, 64), "input.txt", "output.txt");
-    EXPECT_EQ(none.report.exit_status, 0);
-    EXPECT_EQ(none.report.answer, Answer::missing);
-}
-
-// Without a sandbox (judge --no-sandbox), the runs go to a scratch directory, with
-// /judge/program standing for the program's directory; a solution is one process still.
-TEST(Box, WithoutASandbox)
-{
-    BoxConfig config = config_for({program("copy"), "input.txt", "output.txt"});
-    config.sandbox = false;
-    std::unique_ptr<Box> box = start(config);
-    ASSERT_TRUE(box);
-    for (int i = 0; i < 2; i++) {
-        Outcome o = run(*box, "42\n", limits(1, 10, 64), "input.txt", "output.txt");
-        EXPECT_EQ(o.answer, "42\n");
-        EXPECT_EQ(o.err, "input.txt here\n");
-    }
-    config.command = {program("burners")};
-    box = start(config);
-    ASSERT_TRUE(box);
-    EXPECT_TRUE(run(*box, "", limits(1, 10, 256)).report.process_refused);
 }
 
 // A build may start processes (sh, cc, its passes); its outputs come back in the collect

@@ -243,8 +243,8 @@ expect 0 '^linking: CORRECT!' "$sum" linking
 rm -rf "$work/linking"
 
 # --keep names the scratch directories and keeps them.
-expect 0 'kept: .*/test\.1/ \(run/: the run directory.s files; answer; stderr; feedback/\)' "$sum" right --keep
-for kept in "$work"/tmp/judge.*/test.1; do break; done
+expect 0 'kept: .*/test\.[1-3]\.secret-2-large/ \(run/: the run directory.s files; answer; stderr; feedback/\)' "$sum" right --keep
+for kept in "$work"/tmp/judge.*/test.*.sample-1; do break; done
 check test -f "$kept/answer"
 check test -f "$kept/run/sum.in"
 check test -f "$kept/run/sum.out"
@@ -397,6 +397,11 @@ expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/[^ ]+ on [a-z0-9/-]+
 check test "$(cat "$r/.timelimit")" = 1
 expect 2 '^judge: --write-timelimit sets the package.s time limit from its own submissions: give no SOLUTION' "$r" right --write-timelimit
 expect 2 '^judge: cannot write /nonexistent/report\.json: No such file or directory$' "$r" --json /nonexistent/report.json
+# --test: the tests whose names or groups a glob matches, alone.
+rows=$(cd "$work" && "$bin/judge" "$r" right-stdio --stdio --test 'secret/{big,1-*}' | grep -E '^(sample|secret)/')
+check test "$(printf '%s\n' "$rows" | cut -d ' ' -f 1 | tr '\n' ' ')" = "secret/1-small secret/big/1 "
+expect 0 '^accepted/sum\.sh: CORRECT!' "$r" --test sample
+expect 2 '^judge: --test nowhere: no test of .* matches$' "$r" --test nowhere
 }
 
 # Ctrl-C stops the run and removes the scratch directories (an interrupt that a background
