@@ -66,6 +66,24 @@ std::string first_difference(const std::string &answer, const std::string &expec
            "\n      " + whose + ": " + line_of(e) + "\n";
 }
 
+// A run, and again while it is starved (verdict.h), at most most_starved_runs times in
+// all; the last is the run's report.
+RunReport run_fed(Box &box, const RunRequest &request)
+{
+    for (int runs = 1;; runs++) {
+        RunReport report = box.run(request);
+        if (!starved(report, request.limits) || runs == most_starved_runs)
+            return report;
+        // The run again from the start of its input, into emptied files.
+        for (int fd : {request.answer_fd, request.stderr_fd})
+            if (fd >= 0 && ftruncate(fd, 0) != 0)
+                fault(std::string("cannot empty a run's file: ") + std::strerror(errno));
+        for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd})
+            if (fd >= 0)
+                lseek(fd, 0, SEEK_SET);
+    }
+}
+
 } // namespace
 
 Judging::Judging(const Setup &s, int workers) : setup(s), slots((size_t)workers) {}
@@ -199,7 +217,7 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
     if (p.interactive)
         out = interactive(box, test, input, request, out.dir, program);
     else
-        report = box.run(request);
+        report = run_fed(box, request);
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
         if (fd >= 0)
             close(fd);

@@ -3,6 +3,7 @@
 #include "fault.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 namespace judge {
@@ -35,7 +36,18 @@ std::optional<Verdict> run_verdict(const RunReport &r, const Limits &limits, con
         fault("cannot start " + program + " in the sandbox (errno " +
                                 std::to_string(r.exec_errno) +
                                 "): is its interpreter outside the system directories?");
-    if (r.wall_exceeded || (double)r.cpu_ms > limits.cpu_seconds * 1000 || r.signal == SIGXCPU)
+    bool cpu_exceeded = (double)r.cpu_ms > limits.cpu_seconds * 1000 || r.signal == SIGXCPU;
+    if (r.wall_exceeded && !cpu_exceeded) {
+        char clock[128];
+        if (starved(r, limits))
+            std::snprintf(clock, sizeof clock,
+                          " (wall clock %.2f s, starved: it waited %.2f s for a CPU, %d runs)",
+                          (double)r.wall_ms / 1000, (double)r.wait_ms / 1000, most_starved_runs);
+        else
+            std::snprintf(clock, sizeof clock, " (wall clock %.2f s)", (double)r.wall_ms / 1000);
+        return make_verdict(Kind::time_limit, "TIME LIMIT EXCEEDED" + std::string(clock));
+    }
+    if (r.wall_exceeded || cpu_exceeded)
         return make_verdict(Kind::time_limit);
     if (r.output_exceeded || r.signal == SIGXFSZ)
         return make_verdict(Kind::output_limit);
@@ -53,6 +65,12 @@ std::optional<Verdict> run_verdict(const RunReport &r, const Limits &limits, con
     if (!answer_file.empty() && r.answer != Answer::regular)
         return make_verdict(Kind::no_answer, "NO ANSWER: no regular file " + answer_file);
     return std::nullopt;
+}
+
+bool starved(const RunReport &r, const Limits &limits)
+{
+    return r.ok && r.wall_exceeded && (double)r.cpu_ms <= limits.cpu_seconds * 1000 &&
+           r.signal != SIGXCPU && (double)r.wait_ms * 3 >= limits.wall_seconds * 1000;
 }
 
 Verdict validator_verdict(int status, int signal, const std::string &message,

@@ -35,6 +35,13 @@ Verdict make_verdict(Kind kind, std::string text = "");
 std::optional<Verdict> run_verdict(const RunReport &report, const Limits &limits, const std::string &answer_file,
                     const std::string &program);
 
+// Whether a run was starved rather than slow: the wall clock ended it within its CPU time
+// while it waited for a CPU at least a third of that wall-clock limit (a run that sleeps
+// waits for none). Such a run says little of the solution: it is run again, up to
+// most_starved_runs runs in all, and the last one's row says it was starved.
+bool starved(const RunReport &report, const Limits &limits);
+constexpr int most_starved_runs = 3;
+
 // The verdict of an output validator that exited with status (or died by signal), with the
 // first line of its judgemessage.txt, the rejection's reason ("": WRONG ANSWER); what names
 // the validator and on the test's input; output, what the validator wrote, ends the fault

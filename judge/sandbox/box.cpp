@@ -27,6 +27,7 @@
 #include "clock.h"
 #include "tree.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -35,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/keyctl.h>
@@ -485,6 +487,46 @@ void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chl
     }
 }
 
+// The scheduler's run delay of a process's threads (/proc/PID/task/TID/schedstat: the time
+// on a CPU, then the time waiting for one, in ns): the longest, in ms.
+long long longest_wait_ms(const std::string &pid)
+{
+    long long longest = 0;
+    std::string tasks = "/proc/" + pid + "/task";
+    DIR *d = opendir(tasks.c_str());
+    if (!d)
+        return 0;
+    for (struct dirent *e; (e = readdir(d));) {
+        unsigned long long ran = 0, waited = 0;
+        FILE *f = e->d_name[0] != '.' ? std::fopen((tasks + "/" + e->d_name + "/schedstat").c_str(), "re")
+                                      : nullptr;
+        if (f && std::fscanf(f, "%llu %llu", &ran, &waited) == 2)
+            longest = std::max(longest, (long long)(waited / 1000000));
+        if (f)
+            std::fclose(f);
+    }
+    closedir(d);
+    return longest;
+}
+
+// How long the run waited for a CPU, read as the wall clock ends it: in a sandbox, over every
+// process of the namespace but judge-box (the run's init and everything the run started);
+// else over the program's own threads.
+long long run_wait_ms(const Options &opt, pid_t child)
+{
+    if (opt.plain_dir)
+        return longest_wait_ms(std::to_string(child));
+    long long longest = 0;
+    DIR *d = opendir("/proc");
+    if (!d)
+        return 0;
+    for (struct dirent *e; (e = readdir(d));)
+        if (e->d_name[0] >= '1' && e->d_name[0] <= '9' && std::strcmp(e->d_name, "1") != 0)
+            longest = std::max(longest, longest_wait_ms(e->d_name));
+    closedir(d);
+    return longest;
+}
+
 // Kills every process of the run and reaps them all. As init, kill(-1) reaches every
 // process of the namespace; each round kills what a fork of the last one started. Without
 // a sandbox, the program's process group.
@@ -618,11 +660,14 @@ void serve(const Options &opt, wire::Message &request, int chld,
         fail("starting the run");
     for (int fd : {s.in, s.out, s.err, error_pipe[1], status_pipe[1]})
         close(fd);
+    // The run's wall-clock time ends where it ended, before the killing.
     if (go.kind == wire::go) {
         wait_program(opt, child, run, chld, status_pipe[0], ended, ru);
+        ended.wall_ms = (long long)((monotonic_seconds() - started) * 1000);
+        if (ended.wall_exceeded)
+            ended.wait_ms = run_wait_ms(opt, child);
         kill_run(opt, child, !ended.wall_exceeded, ru);
     }
-    ended.wall_ms = (long long)((monotonic_seconds() - started) * 1000);
     if (read(error_pipe[0], &ended.exec_errno, sizeof ended.exec_errno) !=
         (ssize_t)sizeof ended.exec_errno)
         ended.exec_errno = 0;

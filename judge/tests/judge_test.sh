@@ -1,7 +1,7 @@
 #!/bin/sh
 # judge_test.sh BIN SECTION: one section of the scenarios of judge (options, faults, tools,
-# kit, validator, solutions, submissions, expectations, format, reports, interrupt, cores), each
-# scenario a call of `expect`, on copies of the fixture packages.
+# kit, validator, solutions, submissions, expectations, format, reports, interrupt, clocks,
+# cores), each scenario a call of `expect`, on copies of the fixture packages.
 # shellcheck disable=SC2016 # solutions and validators are written in single quotes, to expand when they run
 set -u
 bin=$1 section=$2
@@ -58,7 +58,7 @@ expect 0 '^right: CORRECT!' "$sum" right -t 1.5 -m 128
 solution serial 'echo start >> "'"$work"'/serial.log"; i=0
 while [ $i -lt 20000 ]; do i=$((i + 1)); done
 echo end >> "'"$work"'/serial.log"; read a b < sum.in; echo $((a + b)) > sum.out'
-for order in "-j 1 -t 5" "-t 5 -j 1" "-j 1 -m 128" "-j 1 --languages $bin/languages.yaml"; do
+for order in "-j 1 -t 5" "-t 5 -j 1" "-t 5 -j 1 -m 128" "-t 5 -j 1 --languages $bin/languages.yaml"; do
   rm -f "$work/serial.log"
   # shellcheck disable=SC2086 # the options are words
   expect 0 '^serial: CORRECT!' "$sum" serial --no-sandbox $order
@@ -260,6 +260,9 @@ expect 0 '^4 passed, 0 failed, 0 skipped$' "$sum"
 # Without .timelimit the accepted submissions set the limit, a whole second at least.
 mkdir "$work/untimed" && cp -R "$sum" "$work/untimed/" && rm "$work/untimed/sum/.timelimit"
 expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/sum\.sh on (sample/1|secret/[12]-[a-z]+)\); time limit 1 s \(5 times, rounded up\); time limit exceeded submissions checked at 2 s; Python 3 under /usr/bin/pypy3$' untimed/sum
+# An accepted submission of 0.25 s of CPU time: 1.25 s, rounded up to 2 s.
+printf '#include <stdio.h>\n#include <time.h>\nint main(void)\n{\n    long a, b;\n    while (clock() < CLOCKS_PER_SEC / 4) {\n    }\n    if (scanf("%%ld %%ld", &a, &b) == 2)\n        printf("%%ld\\n", a + b);\n    return 0;\n}\n' > "$work/untimed/sum/submissions/accepted/burns.c"
+expect 0 '^judge: slowest accepted run 0\.2[5-9] s \(accepted/burns\.c on (sample/1|secret/[12]-[a-z]+)\); time limit 2 s \(5 times, rounded up\); time limit exceeded submissions checked at 4 s; Python 3 under /usr/bin/pypy3$' untimed/sum
 # A language whose compiler is missing: that submission is skipped, the others judged.
 sed 's/^  compile: \[g++,/  compile: [no-such-compiler,/' "$bin/languages.yaml" > "$work/no-cpp.yaml"
 printf 'int main() {}\n' > "$sum/submissions/accepted/empty.cpp"
@@ -416,6 +419,35 @@ check test $? = 130
 check test -z "$(ls "$work/tmp")"
 check test -z "$(pgrep -a -f "$marker")"
 check test -z "$(find /sys/fs/cgroup -maxdepth 6 -name "judge.$job*" 2>/dev/null)"
+}
+
+# The clocks. A run that reaches the wall clock names it and its figure; a run starved of
+# its CPU by another process (here: judge on one CPU beside a process that spins on it, and
+# a solution that gives itself, and its session's group of the scheduler, a tenth of its
+# share) is run again, and starved three times its row says so; one that sleeps beside
+# the same process is TIME LIMIT EXCEEDED, not starved. An interactive validator gets three
+# times the time limit and 10 s more.
+clocks() {
+printf '#include <stdio.h>\n#include <sys/resource.h>\nint main(void)\n{\n    setpriority(PRIO_PROCESS, 0, 10);\n    FILE *group = fopen("/proc/self/autogroup", "w");\n    if (group) {\n        fputs("10", group);\n        fclose(group);\n    }\n    for (volatile long i = 0;; i++) {\n    }\n}\n' > "$work/lowly.c"
+printf '#include <unistd.h>\nint main(void)\n{\n    sleep(30);\n    return 0;\n}\n' > "$work/sleeps.c"
+cpu=$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')
+taskset -c "$cpu" sh -c "while :; do :; done; : $marker" &
+hog=$!
+printf '#!/bin/sh\nexec taskset -c %s "%s/judge" "$@"\n' "$cpu" "$bin" > "$work/judge-one-cpu"
+chmod +x "$work/judge-one-cpu"
+judge=$work/judge-one-cpu
+expect 1 '^sample/1 +TIME LIMIT EXCEEDED \(wall clock (1\.[5-9]|[2-9]\.)[0-9]+ s, starved: it waited (0\.[5-9]|1\.[0-9])[0-9] s for a CPU, 3 runs\)' "$sum" lowly.c -t 0.5 -j 1
+expect 1 '^sample/1 +TIME LIMIT EXCEEDED \(wall clock (1\.[5-9]|[2-9]\.)[0-9]+ s\) +0\.0[0-9] s' "$sum" sleeps.c -t 0.5 -j 1
+kill "$hog"
+unset judge
+cp -R "$here/packages/guess" "$work/guess" && rm -r "$work/guess/output_validators/guess" &&
+  mkdir "$work/guess/output_validators/guess" &&
+  printf '#!/bin/sh\nexec sleep 60\n' > "$work/guess/output_validators/guess/run" &&
+  chmod +x "$work/guess/output_validators/guess/run"
+start=$(date +%s)
+expect 2 'output validator .*guess/output_validators/guess passed its wall-clock limit on .*sample/1\.in' "$work/guess" "$here/packages/guess/submissions/accepted/bisect.py" -t 0.5
+took=$(($(date +%s) - start))
+check [ "$took" -ge 11 ] && check [ "$took" -lt 40 ]
 }
 
 # The cores' lock directory, /tmp/judging-kit-cores, as another local user may have made it

@@ -65,6 +65,8 @@ const Row rows[] = {
      judges_fault},
     {"wall-clock time", [](RunReport &r) { r.wall_exceeded = true; r.signal = SIGKILL; },
      is(Kind::time_limit)},
+    {"wall-clock time after the CPU time passed its limit",
+     [](RunReport &r) { r.wall_exceeded = true; r.cpu_ms = 1200; }, is(Kind::time_limit)},
     {"CPU time above the limit, though it exited", [](RunReport &r) { r.cpu_ms = 1001; },
      is(Kind::time_limit)},
     {"CPU time at the limit is within it", [](RunReport &r) { r.cpu_ms = 1000; }, to_validator},
@@ -93,6 +95,34 @@ TEST(RunVerdict, Precedence)
         EXPECT_TRUE(decided([&] { return run_verdict(report(row.change), limits, "p.out", "sol"); }) ==
                     row.decision)
             << row.what;
+}
+
+// Starved: ended by the wall clock within its CPU time, having waited for a CPU a third of
+// the wall-clock limit or more.
+TEST(RunVerdict, Starved)
+{
+    Limits limits;
+    limits.cpu_seconds = 1;
+    limits.wall_seconds = 3;
+    struct Case {
+        const char *what;
+        void (*change)(RunReport &);
+        bool starved;
+    } cases[] = {
+        {"a clean run", nullptr, false},
+        {"waited a third", [](RunReport &r) { r.wall_exceeded = true; r.wait_ms = 1000; }, true},
+        {"waited less", [](RunReport &r) { r.wall_exceeded = true; r.wait_ms = 999; }, false},
+        {"slept (waited for none)", [](RunReport &r) { r.wall_exceeded = true; }, false},
+        {"waited, but its CPU time passed the limit",
+         [](RunReport &r) { r.wall_exceeded = true; r.wait_ms = 2000; r.cpu_ms = 1001; }, false},
+        {"waited, and SIGXCPU",
+         [](RunReport &r) { r.wall_exceeded = true; r.wait_ms = 2000; r.signal = SIGXCPU; }, false},
+        {"waited, ended within the wall clock", [](RunReport &r) { r.wait_ms = 2000; }, false},
+        {"a box that failed", [](RunReport &r) { r.ok = false; r.wall_exceeded = true; r.wait_ms = 2000; },
+         false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(starved(report(c.change), limits), c.starved) << c.what;
 }
 
 TEST(RunVerdict, StandardOutputNeedsNoFile)
@@ -126,6 +156,17 @@ TEST(VerdictText, ComposedFromTheData)
     EXPECT_EQ(run([](RunReport &r) { r.process_refused = true; r.signal = SIGSYS; }),
               "RUN ERROR: a new process, refused without CPU accounting");
     EXPECT_EQ(run([](RunReport &r) { r.answer = Answer::missing; }), "NO ANSWER: no regular file p.out");
+    // Which clock ended the run: the wall clock is named with its figure, and a starved run
+    // says how long it waited; the CPU time's figure is the row's own.
+    limits.cpu_seconds = 1;
+    limits.wall_seconds = 3;
+    EXPECT_EQ(run([](RunReport &r) { r.wall_exceeded = true; r.wall_ms = 3004; r.signal = SIGKILL; }),
+              "TIME LIMIT EXCEEDED (wall clock 3.00 s)");
+    EXPECT_EQ(run([](RunReport &r) { r.wall_exceeded = true; r.wall_ms = 3004; r.wait_ms = 2500; }),
+              "TIME LIMIT EXCEEDED (wall clock 3.00 s, starved: it waited 2.50 s for a CPU, 3 runs)");
+    EXPECT_EQ(run([](RunReport &r) { r.wall_exceeded = true; r.wall_ms = 3004; r.cpu_ms = 1200; }),
+              "TIME LIMIT EXCEEDED");
+    EXPECT_EQ(run([](RunReport &r) { r.cpu_ms = 1001; }), "TIME LIMIT EXCEEDED");
     EXPECT_EQ(validator_verdict(43, 0, "Case 3: wrong", "v", "t.in").text, "Case 3: wrong");
     EXPECT_EQ(validator_verdict(43, 0, "", "v", "t.in").text, "WRONG ANSWER");
     try {
