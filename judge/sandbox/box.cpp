@@ -12,11 +12,12 @@
 // and seccomp filter, its standard output and error pipes whose read ends judge drains. When
 // PROGRAM ends, the wall-clock limit passes or judge says stop, every process of the run is
 // killed and reaped (as init, kill(-1) reaches the whole PID namespace); then the answer
-// file and the collected files go to judge as descriptors, /box is unmounted, and the report
-// follows. In a sandbox each run has a PID namespace, a mount namespace and a /proc of its
-// own, under an init of its own (run_init), so that nothing of an earlier run is in sight.
-// Costs per run: two forks (one a clone of namespaces) and an exec, the mounts of /box and
-// /proc, an unmount, a few messages.
+// file and the collected files go to judge as descriptors, the run directory is closed (it
+// ends with the run's mount namespace), and the report follows. In a sandbox each run has a
+// PID namespace, a mount namespace and a /proc of its own, under an init of its own
+// (run_init), so that nothing of an earlier run is in sight. Costs per run: two forks (one
+// a clone of namespaces) and an exec, the mounts of /box and /proc, a few messages; no
+// unmount (the run's mount namespace goes with its init).
 //
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2.
@@ -54,6 +55,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,33 +199,46 @@ void empty_directory(int dir)
         fail("emptying the run directory");
 }
 
-// The run directory of a run: a fresh tmpfs of the run's room at /box, or the emptied
-// directory DIR without a sandbox; returns it open.
-int make_run_directory(const Options &opt, const wire::Run &run)
+// The run directory of a run, open: in a sandbox a fresh tmpfs of the run's room, made as a
+// mount of no place (fsmount) that the run's init mounts at /box in the run's own mount
+// namespace (run_init), so that it goes with that namespace and no unmount of judge-box's
+// waits for it (an unmount waits for an RCU grace period); judge-box reaches its files
+// through the descriptor, before the run and after it. Without a sandbox, the emptied
+// directory DIR.
+int make_run_directory(const Options &opt, const wire::Run &run, int &mount)
 {
-    const char *path = opt.plain_dir ? opt.plain_dir : "/box";
-    if (!opt.plain_dir) {
-        long long inodes = opt.build ? 16384 : 1024;
-        std::string data = "size=" + std::to_string(run.room_bytes) +
-                           ",nr_inodes=" + std::to_string(inodes) + ",mode=0755";
-        if (mount("box", path, "tmpfs", MS_NOSUID | MS_NODEV, data.c_str()) != 0)
-            fail("mounting the run directory");
-    }
-    int dir = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        fail("opening the run directory");
-    if (opt.plain_dir)
+    if (opt.plain_dir) {
+        int dir = open(opt.plain_dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0)
+            fail("opening the run directory");
         empty_directory(dir);
+        return dir;
+    }
+    int fs = fsopen("tmpfs", FSOPEN_CLOEXEC);
+    std::string size = std::to_string(run.room_bytes), inodes = opt.build ? "16384" : "1024";
+    if (fs < 0 || fsconfig(fs, FSCONFIG_SET_STRING, "size", size.c_str(), 0) != 0 ||
+        fsconfig(fs, FSCONFIG_SET_STRING, "nr_inodes", inodes.c_str(), 0) != 0 ||
+        fsconfig(fs, FSCONFIG_SET_STRING, "mode", "0755", 0) != 0 ||
+        fsconfig(fs, FSCONFIG_CMD_CREATE, nullptr, nullptr, 0) != 0)
+        fail("making the run directory");
+    // The mount's own descriptor (a path alone, which the run's init mounts; closed while the
+    // mount is nowhere, it would end it) and the directory's, which reads it.
+    mount = fsmount(fs, FSMOUNT_CLOEXEC, MOUNT_ATTR_NOSUID | MOUNT_ATTR_NODEV);
+    int dir = mount < 0 ? -1 : openat(mount, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        fail("making the run directory");
+    close(fs);
     return dir;
 }
 
-void remove_run_directory(const Options &opt, int dir)
+// Without a sandbox the run directory is emptied; in one, its last descriptor closed ends it.
+void remove_run_directory(const Options &opt, int dir, int mount)
 {
     if (opt.plain_dir)
         empty_directory(dir);
     close(dir);
-    if (!opt.plain_dir && umount2("/box", MNT_DETACH) != 0)
-        fail("unmounting the run directory");
+    if (mount >= 0)
+        close(mount);
 }
 
 // Copies a file of judge's into the run directory under a relative name (its directories
@@ -248,6 +263,7 @@ struct Start {
     int in = -1, out = -1, err = -1;  // its standard streams
     int error_pipe = -1;              // close-on-exec: errno of a failed start
     int dir = -1;                     // the run directory
+    int mount = -1;                   // in a sandbox, its mount (make_run_directory)
     const wire::Run *run = nullptr;
     const sock_filter *filter = nullptr;
     unsigned short filter_length = 0;
@@ -354,8 +370,20 @@ bool hide(const char *path)
     if (S_ISDIR(st.st_mode))
         return mount("hidden", path, "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
                      "size=4096,nr_inodes=1") == 0;
-    return mount("/dev/null", path, nullptr, MS_BIND, nullptr) == 0 &&
-           mount(nullptr, path, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    if (mount("/dev/null", path, nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    // Read-only with the flags it has: the kernel refuses to clear those of a mount that a
+    // user namespace inherited (/dev's nosuid, say, on a machine whose /dev has it).
+    struct statvfs fs;
+    if (statvfs(path, &fs) != 0)
+        return false;
+    unsigned long flags = MS_BIND | MS_REMOUNT | MS_RDONLY;
+    for (auto [st, ms] : {std::pair{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV},
+                          {ST_NOEXEC, MS_NOEXEC}, {ST_NOATIME, MS_NOATIME},
+                          {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}})
+        if (fs.f_flag & st)
+            flags |= ms;
+    return mount(nullptr, path, nullptr, flags, nullptr) == 0;
 }
 
 // The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace
@@ -371,6 +399,8 @@ bool hide(const char *path)
     for (const char *path : hidden_proc_files)
         if (!hide(path))
             child_fail(s.error_pipe);
+    if (move_mount(s.mount, "", AT_FDCWD, "/box", MOVE_MOUNT_F_EMPTY_PATH) != 0)
+        child_fail(s.error_pipe);
     pid_t program = fork();
     if (program < 0)
         child_fail(s.error_pipe);
@@ -558,9 +588,11 @@ void serve(const Options &opt, wire::Message &request, int chld,
         fail("a malformed request");
     }
     size_t next_fd = 0;
-    int dir = make_run_directory(opt, run);
+    int mount = -1;
+    int dir = make_run_directory(opt, run, mount);
     Start s;
     s.dir = dir;
+    s.mount = mount;
     s.run = &run;
     s.filter = filter.data();
     s.filter_length = (unsigned short)filter.size();
@@ -669,7 +701,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
     }
     if (run.collect)
         collect(dir);
-    remove_run_directory(opt, dir);
+    remove_run_directory(opt, dir, mount);
     std::string body;
     wire::put_bytes(body, &ended, sizeof ended);
     if (!wire::send(sock, wire::report, body, answer))
