@@ -18,6 +18,7 @@
 #include "report_html.h"
 #include "report_json.h"
 #include "report_text.h"
+#include "write_limit.h"
 #include "record.h"
 #include "text.h"
 #include "tree.h"
@@ -675,10 +676,8 @@ int Kit::judge_submissions(Pool &pool)
         std::fputs(group_table(results).c_str(), stdout);
     std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
     if (options.write_timelimit) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", limit.seconds);
-        write_text_file(package.dir + "/.timelimit", std::string(text) + "\n");
-        std::printf("judge: time limit %s s written to %s/.timelimit\n", text, visible(package.dir).c_str());
+        std::string file = write_time_limit(package, limit.seconds);
+        std::printf("judge: time limit %g s written to %s\n", limit.seconds, visible(file).c_str());
     }
     return failed ? 1 : 0;
 }

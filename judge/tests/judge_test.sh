@@ -402,6 +402,11 @@ cp "$sum/problem.yaml" "$r/"
   cp "$sum/submissions/time_limit_exceeded/spin.sh" time_limit_exceeded/)
 expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/[^ ]+ on [a-z0-9/-]+\); time limit 1 s ' "$r" --write-timelimit
 check test "$(cat "$r/.timelimit")" = 1
+# In 2025-09 the limit goes to problem.yaml's limits, its other lines kept.
+cp -R "$here/packages/passfail" "$work/passfail"
+expect 0 '^judge: time limit 1 s written to .*/passfail/problem\.yaml$' "$work/passfail" --write-timelimit
+check test "$(sed -n '/^limits:$/,$p' "$work/passfail/problem.yaml" | tr '\n' ' ')" = "limits:   time_limit: 1   memory: 64   output: 1 "
+check grep -q '^# The sum of two numbers' "$work/passfail/problem.yaml"
 expect 2 '^judge: --write-timelimit sets the package.s time limit from its own submissions: give no SOLUTION' "$r" right --write-timelimit
 expect 2 '^judge: cannot write /nonexistent/report\.json: No such file or directory$' "$r" --json /nonexistent/report.json
 # --validate: a row a file of the data, no submission judged; a rejected input fails it.
