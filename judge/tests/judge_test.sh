@@ -95,8 +95,12 @@ check test -z "$(find "$work/cache" -name '.build.*')"
 # Inherited hard limits below what judge needs (file size, CPU time, open files, processes,
 # address space): a fault naming the limit and the command that raises it, before anything
 # is built or judged; the same limits as soft ones only, judge raises.
+# (A build under AddressSanitizer, whose shadow memory takes terabytes of address space,
+# starts under no address-space limit at all: there the address space is left out.)
 mkdir "$work/limited" && cp -R "$pairs" "$work/limited/"
-for limit in fsize=67108864/-f cpu=5/-t nofile=256/-n nproc=50/-u as=3221225472/-v; do
+limits="fsize=67108864/-f cpu=5/-t nofile=256/-n nproc=50/-u"
+prlimit --as=3221225472: "$bin/judge" --help > /dev/null 2>&1 && limits="$limits as=3221225472/-v"
+for limit in $limits; do
   resource=${limit%/*} option=${limit#*/}
   rm -rf "${work:?}/cache/"*
   printf '#!/bin/sh\nexec prlimit --%s "%s/judge" "$@"\n' "$resource" "$bin" > "$work/judge-limited"
