@@ -2,6 +2,7 @@
 
 #include "fault.h"
 #include "files.h"
+#include "text.h"
 #include "keys.h"
 #include "entries.h"
 #include "yaml.h"
@@ -245,6 +246,8 @@ Package read_package(const std::string &dir)
         p.validation = "custom";
     }
     p.input_validators = programs_in(p, p.dir + "/input_validators", "");
+    if (!legacy && is_dir(p.dir + "/static_validator"))
+        warn(p.dir + "/static_validator/: skipped: judge runs no static validator");
     if (p.validation == "custom" && p.output_validators.empty())
         fault(outputs + ": no validator for validation: custom");
     if (!legacy && p.interactive && p.validation != "custom")
