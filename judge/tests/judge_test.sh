@@ -208,6 +208,15 @@ expect 0 '^pair: CORRECT!' sources/pairs pair
 mkdir "$work/prebuilt" && cp -R "$pairs" "$work/prebuilt/" && (cd "$work/prebuilt/pairs/output_validators/pairs" &&
   rm build && cp validate.sh run && chmod +x run)
 expect 0 '^pair: CORRECT!' prebuilt/pairs pair
+# A run script that calls a program relative to its own directory, which is not its run's
+# working directory: the shell's 127 is named.
+mkdir "$work/relative" && cp -R "$pairs" "$work/relative/" && (cd "$work/relative/pairs/output_validators/pairs" &&
+  rm build && printf '#!/bin/sh\nexec ./validate.sh "$@"\n' > run && chmod +x run)
+expect 2 'exited with status 127: a command of its run script was not found on .* \(42 or 43 expected\)' relative/pairs pair
+# A link out of the package anywhere inside a validator's directory, as anywhere else.
+mkdir "$work/escapes" && cp -R "$pairs" "$work/escapes/" && mkdir "$work/escapes/pairs/output_validators/pairs/lib" &&
+  ln -s /etc/hostname "$work/escapes/pairs/output_validators/pairs/lib/hostname"
+expect 2 'escapes/pairs/output_validators/pairs/lib/hostname: a link that leads outside the package \(to /etc/hostname\)$' escapes/pairs pair
 }
 
 # Several solutions: a summary line each; status 1 when one is not CORRECT! on every test.
