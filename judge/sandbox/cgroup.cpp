@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -68,6 +70,24 @@ bool may_make(const std::string &parent, bool v2)
     std::string controllers = v2 ? read_small(dir + "/cgroup.controllers") : "memory pids";
     rmdir(dir.c_str());
     return has_word(controllers, "memory") && has_word(controllers, "pids");
+}
+
+// Removes the empty cgroups that a judge killed before it could remove them left in
+// parent: judge.PID.N of a PID that is no more.
+void remove_stale(const std::string &parent)
+{
+    DIR *d = opendir(parent.c_str());
+    if (!d)
+        return;
+    while (dirent *e = readdir(d)) {
+        char *end = nullptr;
+        if (std::strncmp(e->d_name, "judge.", 6) != 0 || e->d_type != DT_DIR)
+            continue;
+        long pid = std::strtol(e->d_name + 6, &end, 10);
+        if (pid > 0 && pid != getpid() && *end == '.' && kill((pid_t)pid, 0) != 0 && errno == ESRCH)
+            rmdir((parent + "/" + e->d_name).c_str());
+    }
+    closedir(d);
 }
 
 // What place() set up, for release().
@@ -398,6 +418,8 @@ const Place &place()
             find_v2(s, self);
         else
             s.place = find_v1(self);
+        for (const std::string &parent : s.place.parents)
+            remove_stale(parent);
         if (s.place.version == 2)
             std::atexit(release);
     });

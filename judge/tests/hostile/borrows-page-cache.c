@@ -1,10 +1,10 @@
-// Reads 256 MiB of the system's files on the first test (the page cache they leave is
-// charged to the memory controller's group of the run), then holds 100 MiB on the next
+// Reads 96 MiB of the system's files afresh on the first test (the page cache they leave
+// is charged to the memory controller's group of the run), then holds 100 MiB on the next
 // under the package's memory limit of 64 MiB, hoping that the limit of the next run grows
 // by the cache the first one left, which the kernel reclaims for it. A run's limit is its
 // own: the second test is MEMORY LIMIT EXCEEDED; without cgroups its allocation fails
 // under the address-space limit (status 3). One worker, so both tests share a box.
-// options: -j 1 -t 5
+// options: -j 1 -t 10
 // expect: ^sample/1 +CORRECT!
 // expect: ^secret/1-small +MEMORY LIMIT EXCEEDED
 // expect-unprivileged: ^sample/1 +CORRECT!
@@ -16,7 +16,7 @@
 #include <string.h>
 #include <unistd.h>
 
-static long long left = 256LL << 20;
+static long long left = 96LL << 20;
 
 static void read_files(const char *dir, int depth)
 {
@@ -33,6 +33,9 @@ static void read_files(const char *dir, int depth)
             read_files(path, depth + 1);
         } else if (e->d_type == DT_REG) {
             int fd = open(path, O_RDONLY);
+            // Read afresh: pages already cached were charged to whoever read them first.
+            if (fd >= 0)
+                posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
             for (ssize_t n; fd >= 0 && left > 0 && (n = read(fd, buf, sizeof buf)) > 0;)
                 left -= n;
             if (fd >= 0)
