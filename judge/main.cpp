@@ -41,7 +41,7 @@ namespace {
 const char usage_text[] =
     "usage: judge PROBLEM [SOLUTION...] [-t SECONDS] [-m MEGABYTES] [-j JOBS] [--stdio] [--keep]\n"
     "             [-v] [--no-sandbox] [--languages FILE] [--json FILE] [--html FILE]\n"
-    "             [--write-timelimit] [--test GLOB]\n"
+    "             [--write-timelimit] [--test GLOB] [--validate]\n"
     "\n"
     "Judges each SOLUTION on every test of PROBLEM (data/sample, then data/secret, with their\n"
     "test groups, in name order) and prints one row per test (verdict, CPU time, peak memory)\n"
@@ -73,6 +73,9 @@ const char usage_text[] =
     "  --html FILE      write the results as one HTML page to FILE\n"
     "  --write-timelimit  with no SOLUTION, write the time limit judge set into the package's\n"
     "                   .timelimit\n"
+    "  --validate       judge no submission: check every .in with the input validators and\n"
+    "                   every .ans with the output validator, and the validation data, a row\n"
+    "                   a file\n"
     "  --test GLOB      run only the tests whose names, or groups, GLOB matches (secret/big,\n"
     "                   'sample/*', 'secret/{1,2}-*')\n"
     "  --help           print this text\n"
@@ -88,7 +91,8 @@ struct Options {
     double time_limit = 0;
     long long memory_mb = 0;
     int jobs = 0;
-    bool stdio = false, keep = false, verbose = false, no_sandbox = false, write_timelimit = false;
+    bool stdio = false, keep = false, verbose = false, no_sandbox = false, write_timelimit = false,
+         validate = false;
     std::string languages, json, html, test;
 };
 
@@ -139,6 +143,8 @@ Options read_options(int argc, char **argv)
             o.no_sandbox = true;
         } else if (arg == "--write-timelimit") {
             o.write_timelimit = true;
+        } else if (arg == "--validate") {
+            o.validate = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             usage_error("unknown option " + visible(arg));
         } else {
@@ -151,6 +157,8 @@ Options read_options(int argc, char **argv)
     }
     o.problem = words[0];
     o.solutions.assign(words.begin() + 1, words.end());
+    if (o.validate && (!o.solutions.empty() || o.write_timelimit))
+        usage_error("--validate checks the package's data alone: give no SOLUTION nor --write-timelimit");
     if (o.write_timelimit && !o.solutions.empty())
         usage_error("--write-timelimit sets the package's time limit from its own submissions: give no SOLUTION");
     return o;
@@ -313,6 +321,7 @@ private:
     const std::vector<Outcome> &remeasured(Pool &pool, Judged &j, const Program &submission);
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
+    int validate_data(Pool &pool);
     void print_row(const Test &test, const Outcome &out);
     std::string score_text(const Result &result) const;
 
@@ -515,6 +524,8 @@ int Kit::judge_solutions(Pool &pool)
                     whole.verdict.text.c_str(), colours.plain, seconds(whole.cpu_ms).c_str(),
                     score_text(whole).c_str());
         std::fflush(stdout);
+        if (!setup.stdio && !package.interactive)
+            std::fputs(convention_hint(results.solutions.back(), package.base).c_str(), stdout);
         failures += whole.verdict.kind != Kind::correct;
     }
     return failures ? 1 : 0;
@@ -644,6 +655,54 @@ int Kit::judge_submissions(Pool &pool)
     return failed ? 1 : 0;
 }
 
+// --validate: the package's data without its submissions: each .in of the tests against
+// every input validator and each .ans against the output validator (as the team's output,
+// which it must accept), then the validation data of data/invalid_input (rejected by some
+// input validator), invalid_output (rejected) and valid_output (accepted); a row a check.
+int Kit::validate_data(Pool &pool)
+{
+    take_validators(pool);
+    int checked = 0, wrong = 0;
+    auto row = [&](const std::string &file, const std::string &what, bool ok, const std::string &message) {
+        checked++;
+        wrong += !ok;
+        std::printf("%-32s %s%s%s %s%s\n", visible(file).c_str(), ok ? colours.green : colours.red,
+                    ok ? "OK    " : "FAILED", colours.plain, what.c_str(),
+                    message.empty() ? "" : (": " + message).c_str());
+        std::fflush(stdout);
+    };
+    std::string message;
+    for (size_t t = 0; t < package.tests.size(); t++) {
+        if (!selected[t])
+            continue;
+        const Test &test = package.tests[t];
+        for (const Prepared &v : input_validators) {
+            bool accepted = judging->input_accepted(v, v.name, test, true, message);
+            row(test.name + ".in", "accepted by the input validator " + visible(v.name.substr(v.name.rfind('/') + 1)), accepted,
+                accepted ? "" : message);
+        }
+        if (!package.interactive && !test.answer.empty()) {
+            Test answer = test;
+            answer.output = test.answer;
+            row(test.name + ".ans", "accepted by the output validator", judging->output_accepted(answer), "");
+        }
+    }
+    for (const Test &t : package.invalid_input) {
+        bool rejected = false;
+        for (const Prepared &v : input_validators)
+            rejected = rejected || !judging->input_accepted(v, v.name, t, false, message);
+        row(t.name + ".in", "rejected by an input validator", rejected, "");
+    }
+    for (const std::vector<Test> *cases : {&package.invalid_output, &package.valid_output})
+        for (const Test &t : package.interactive ? std::vector<Test>{} : *cases) {
+            bool valid = cases == &package.valid_output;
+            row(t.name + ".out", valid ? "accepted by the output validator" : "rejected by the output validator",
+                judging->output_accepted(t) == valid, "");
+        }
+    std::printf("%d checked, %d failed\n", checked, wrong);
+    return wrong ? 1 : 0;
+}
+
 int Kit::main()
 {
     bin = kit_bin();
@@ -721,7 +780,8 @@ int Kit::main()
     {
         Pool pool(workers);
         build_validators(pool);
-        status = options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
+        status = options.validate ? validate_data(pool)
+                 : options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
     }
     if (!options.json.empty())
         write_text_file(options.json, results_json(results));

@@ -89,6 +89,21 @@ std::string margin_line(const SolutionResult &s, const TimeLimit &t)
     return "";
 }
 
+std::string convention_hint(const SolutionResult &s, const std::string &base)
+{
+    bool ran = false;
+    for (const TestResult &t : s.tests) {
+        if (t.ran && t.kind != Kind::run_error && t.kind != Kind::no_answer)
+            return "";
+        ran = ran || t.ran;
+    }
+    if (!ran)
+        return "";
+    return "    hint: under the file convention a solution reads " + visible(base) + ".in and writes " +
+           visible(base) + ".out, and its standard input is empty; for one of standard input and "
+           "output, give --stdio\n";
+}
+
 std::string group_table(const Results &r)
 {
     std::vector<std::string> groups;

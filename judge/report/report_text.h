@@ -23,6 +23,11 @@ std::string inferred_limit_line(const TimeLimit &t);
 // "" for the others.
 std::string margin_line(const SolutionResult &s, const TimeLimit &t);
 
+// Under the file convention, for a solution that wrote no answer file or failed on every
+// test it ran (as one of standard input and output does, finding its input empty): a line
+// that says so and names --stdio; else "".
+std::string convention_hint(const SolutionResult &s, const std::string &base);
+
 // The table of solutions (rows) by test groups (columns), its columns aligned.
 std::string group_table(const Results &r);
 

@@ -393,6 +393,15 @@ expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/[^ ]+ on [a-z0-9/-]+
 check test "$(cat "$r/.timelimit")" = 1
 expect 2 '^judge: --write-timelimit sets the package.s time limit from its own submissions: give no SOLUTION' "$r" right --write-timelimit
 expect 2 '^judge: cannot write /nonexistent/report\.json: No such file or directory$' "$r" --json /nonexistent/report.json
+# --validate: a row a file of the data, no submission judged; a rejected input fails it.
+cp -R "$here/../../examples/skeleton" "$work/addition"
+expect 0 '^secret/2-largest\.ans +OK +accepted by the output validator$' "$work/addition" --validate
+printf '1 2 3\n' > "$work/addition/data/secret/9-bad.in" && printf '6\n' > "$work/addition/data/secret/9-bad.ans"
+expect 1 '^secret/9-bad\.in +FAILED accepted by the input validator validate: not one line of two integers separated by one space$' "$work/addition" --validate
+expect 1 '^10 checked, 1 failed$' "$work/addition" --validate
+expect 2 '^judge: --validate checks the package.s data alone' "$work/addition" right --validate
+# Under the file convention, a solution of standard input and output gets a hint.
+expect 1 '^    hint: under the file convention a solution reads sum\.in and writes sum\.out, and its standard input is empty; for one of standard input and output, give --stdio$' "$sum" right-stdio
 # --test: the tests whose names or groups a glob matches, alone.
 rows=$(cd "$work" && "$bin/judge" "$r" right-stdio --stdio --test 'secret/{big,1-*}' | grep -E '^(sample|secret)/')
 check test "$(printf '%s\n' "$rows" | cut -d ' ' -f 1 | tr '\n' ' ')" = "secret/1-small secret/big/1 "
