@@ -12,10 +12,12 @@ bool is_below(const std::string &path, const std::string &dir)
                            (path[dir.size()] == '/' || (!dir.empty() && dir.back() == '/')));
 }
 
-std::string find_program(const std::string &name)
+std::vector<std::string> find_programs(const std::string &name)
 {
     if (name.find('/') != std::string::npos)
-        return access(name.c_str(), X_OK) == 0 ? name : "";
+        return access(name.c_str(), X_OK) == 0 ? std::vector<std::string>{name}
+                                               : std::vector<std::string>{};
+    std::vector<std::string> found;
     const char *path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
     for (size_t start = 0; start <= dirs.size();) {
@@ -24,10 +26,16 @@ std::string find_program(const std::string &name)
             end = dirs.size();
         std::string candidate = dirs.substr(start, end - start) + "/" + name;
         if (end > start && access(candidate.c_str(), X_OK) == 0)
-            return candidate;
+            found.push_back(candidate);
         start = end + 1;
     }
-    return "";
+    return found;
+}
+
+std::string find_program(const std::string &name)
+{
+    std::vector<std::string> found = find_programs(name);
+    return found.empty() ? "" : found[0];
 }
 
 std::string this_program_dir()

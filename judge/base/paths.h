@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace judge {
 
@@ -13,6 +14,9 @@ bool is_below(const std::string &path, const std::string &dir);
 // The path of a program named in a command: a name holding '/' as it is, else found on
 // PATH (/usr/bin:/bin when unset); "" when it is not there or not executable.
 std::string find_program(const std::string &name);
+
+// Every program of that name along PATH, in PATH's order (a name holding '/': itself).
+std::vector<std::string> find_programs(const std::string &name);
 
 // The directory this executable lies in, links resolved; "" when it cannot be told.
 std::string this_program_dir();

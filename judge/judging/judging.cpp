@@ -158,10 +158,10 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         if (!p.multi_pass || !is_regular(next))
             break;
         if (out.verdict.kind != Kind::correct)
-            fault("the output validator " + setup.validator_name + " wrote nextpass.in and rejected on " +
+            fault("the output validator " + setup.validators[0].name + " wrote nextpass.in and rejected on " +
                   test.input + " (pass " + std::to_string(pass) + ")");
         if (pass >= p.validation_passes)
-            fault("the output validator " + setup.validator_name + " asked for more than " +
+            fault("the output validator " + setup.validators[0].name + " asked for more than " +
                   std::to_string(p.validation_passes) + " passes (limits: validation_passes) on " +
                   test.input);
         input = dir + "/pass." + std::to_string(pass + 1) + ".in";
@@ -169,7 +169,7 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
             fault("cannot move " + next + ": " + std::strerror(errno));
     }
     if (p.scoring && out.verdict.kind == Kind::correct)
-        out.score = case_score(test, dir + "/feedback", "the output validator " + setup.validator_name);
+        out.score = case_score(test, dir + "/feedback", "the output validator " + setup.validators[0].name);
     if (out.verdict.kind == Kind::rejected)
         out.message = judge_message(out.dir);
     if (p.words->version == Version::current) // submissions.yaml's message is sought in it
@@ -239,18 +239,32 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
 
 Verdict Judging::validate(const Test &test, const std::string &input, const std::string &dir)
 {
-    std::vector<std::string> argv = setup.validator;
-    argv.insert(argv.end(), {input, test.answer, dir + "/feedback/"});
-    argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
-    HostLimits limits;
-    HostEnd end = run_host(argv, dir, dir + "/answer", dir + "/validator.out", limits);
-    if (end.timed_out)
-        fault("the output validator " + setup.validator_name + " passed its time limit on " + input);
-    // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
-    return validator_verdict(end.status, end.signal,
-                             setup.default_validation ? "" : judge_message(dir),
-                             "the output validator " + setup.validator_name, input,
-                             first_line(dir + "/validator.out"));
+    // Every validator must accept; the first that rejects gives the verdict and leaves its
+    // feedback directory.
+    Verdict verdict;
+    for (size_t v = 0; v < setup.validators.size(); v++) {
+        const OutputValidator &validator = setup.validators[v];
+        if (v > 0) {
+            remove_tree(dir + "/feedback");
+            if (mkdir((dir + "/feedback").c_str(), 0700) != 0)
+                fault("cannot make " + dir + "/feedback: " + std::strerror(errno));
+        }
+        std::vector<std::string> argv = validator.command;
+        argv.insert(argv.end(), {input, test.answer, dir + "/feedback/"});
+        argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
+        HostLimits limits;
+        HostEnd end = run_host(argv, dir, dir + "/answer", dir + "/validator.out", limits);
+        if (end.timed_out)
+            fault("the output validator " + validator.name + " passed its time limit on " + input);
+        // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
+        verdict = validator_verdict(end.status, end.signal,
+                                    setup.default_validation ? "" : judge_message(dir),
+                                    "the output validator " + validator.name, input,
+                                    first_line(dir + "/validator.out"));
+        if (verdict.kind != Kind::correct)
+            break;
+    }
+    return verdict;
 }
 
 Outcome Judging::interactive(Box &box, const Test &test, const std::string &input,
@@ -262,12 +276,15 @@ Outcome Judging::interactive(Box &box, const Test &test, const std::string &inpu
     int to[2], from[2], on[2];
     if (pipe2(to, O_CLOEXEC) != 0 || pipe2(from, O_CLOEXEC) != 0 || pipe2(on, O_CLOEXEC) != 0)
         fault(std::string("cannot make pipes: ") + std::strerror(errno));
-    std::vector<std::string> argv = setup.validator;
+    const OutputValidator &judges = setup.validators[0];
+    std::vector<std::string> argv = judges.command;
     argv.insert(argv.end(), {input, test.answer, dir + "/feedback/"});
     argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
     HostLimits limits;
     limits.wall_seconds = base.limits.wall_seconds + 10;
-    limits.memory_bytes = base.limits.memory_bytes;
+    // Its memory is an address-space limit: a language that reserves more than it uses (a
+    // JVM, PyPy) gets its room beyond it, as a solution does.
+    limits.memory_bytes = base.limits.memory_bytes + (judges.address_space_mb << 20);
     int err = open_or_fail(dir + "/validator.out", O_WRONLY | O_CREAT | O_TRUNC);
     HostProcess validator = start_host(argv, dir, on[0], to[1], err, limits);
     close(err);
@@ -335,7 +352,7 @@ Outcome Judging::interactive(Box &box, const Test &test, const std::string &inpu
     out.wall_ms = report.wall_ms;
     out.peak_bytes = report.peak_bytes;
     out.verdict = interactive_verdict(report, request.limits, v, program.name,
-                                      "the output validator " + setup.validator_name, test.input);
+                                      "the output validator " + judges.name, test.input);
     if (setup.verbose)
         out.details = std::string("    ") + (v.first ? "the validator" : "the solution") +
                       " exited first\n";
@@ -385,7 +402,7 @@ bool Judging::input_accepted(const Prepared &validator, const std::string &name,
         return true;
     if ((!end.timed_out && end.signal == 0 && end.status == 43) || !strict)
         return false;
-    fault("the input validator " + name + (end.timed_out ? " passed its time limit" : " exited with status " + std::to_string(end.status)) +
+    fault("the input validator " + name + " " + (end.timed_out ? "passed its time limit" : validator_end_text(end.status, end.signal)) +
           " on " + test.input + " (42 or 43 expected)" + (message.empty() ? "" : ": " + message));
 }
 
@@ -394,13 +411,13 @@ bool Judging::output_accepted(const Test &test)
     std::string dir = setup.scratch + "/output-check." + std::to_string(++count);
     if (mkdir(dir.c_str(), 0700) != 0 || mkdir((dir + "/feedback").c_str(), 0700) != 0)
         fault("cannot make " + dir + ": " + std::strerror(errno));
-    std::vector<std::string> argv = setup.validator;
+    std::vector<std::string> argv = setup.validators[0].command;
     argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
     argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
     HostEnd end = run_host(argv, dir, test.output, dir + "/validator.out", HostLimits{});
     if (end.timed_out)
-        fault("the output validator " + setup.validator_name + " passed its time limit on " + test.output);
-    Verdict v = validator_verdict(end.status, end.signal, "", "the output validator " + setup.validator_name,
+        fault("the output validator " + setup.validators[0].name + " passed its time limit on " + test.output);
+    Verdict v = validator_verdict(end.status, end.signal, "", "the output validator " + setup.validators[0].name,
                                   test.output, first_line(dir + "/validator.out"));
     return v.kind == Kind::correct;
 }

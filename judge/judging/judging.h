@@ -1,7 +1,8 @@
 // Judging one test: a prepared solution run in its worker's sandbox on the test's input,
 // the verdict taken from the run's report, and, when the run itself decides nothing, the
-// answer judged by the output validator, which reads the judges' input and answer where
-// they are and only the team's answer from judge's scratch directory. An interactive test
+// answer judged by the output validators in turn (the first rejection is the verdict), which
+// read the judges' input and answer where they are and only the team's answer from judge's
+// scratch directory. An interactive test
 // runs the validator beside the solution, joined by two pipes.
 #pragma once
 
@@ -17,6 +18,13 @@
 
 namespace judge {
 
+// An output validator as it runs on the host.
+struct OutputValidator {
+    std::vector<std::string> command;
+    std::string name;                   // for messages
+    long long address_space_mb = 0;     // its language's, beyond a memory limit
+};
+
 // What every test of a judging shares, complete when the Judging is made (it keeps a copy).
 struct Setup {
     const Package *package = nullptr;
@@ -24,8 +32,7 @@ struct Setup {
     bool stdio = false, keep = false, verbose = false, sandbox = true;
     std::vector<std::string> masks;
     std::string scratch;
-    std::vector<std::string> validator; // the output validator's command on the host
-    std::string validator_name;         // for messages
+    std::vector<OutputValidator> validators; // run in order on each answer
     bool default_validation = true;
     std::vector<int> cpus;              // a core for each worker, or -1s
 };

@@ -80,10 +80,19 @@ Verdict validator_verdict(int status, int signal, const std::string &message,
         return make_verdict(Kind::correct);
     if (signal == 0 && status == 43)
         return make_verdict(Kind::rejected, message);
-    std::string how = signal ? "died of signal " + std::to_string(signal)
-                             : "exited with status " + std::to_string(status);
-    fault(what + " " + how + " on " + on + " (42 or 43 expected)" +
+    fault(what + " " + validator_end_text(status, signal) + " on " + on + " (42 or 43 expected)" +
           (output.empty() ? "" : ": " + output));
+}
+
+std::string validator_end_text(int status, int signal)
+{
+    if (signal)
+        return "died of signal " + std::to_string(signal);
+    // The shell's status for a command it cannot find: a run script that calls a program by
+    // a path relative to its own directory, which is not the working directory of its run.
+    if (status == 127)
+        return "exited with status 127: a command of its run script was not found";
+    return "exited with status " + std::to_string(status);
 }
 
 Verdict interactive_verdict(const RunReport &solution, const Limits &limits,

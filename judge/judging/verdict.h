@@ -50,6 +50,9 @@ Verdict validator_verdict(int status, int signal, const std::string &message,
                           const std::string &what, const std::string &on,
                           const std::string &output = "");
 
+// How a validator that exited with neither 42 nor 43 ended, as a fault says it.
+std::string validator_end_text(int status, int signal);
+
 // How the validator of an interactive run ended.
 struct ValidatorEnd {
     int status = -1;         // exit status, or -1

@@ -2,11 +2,14 @@
 
 #include "fault.h"
 #include "files.h"
+#include "tree.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace judge {
@@ -32,6 +35,24 @@ void check_inside(const std::string &package_dir, const std::string &path)
         return;
     if (!is_below(target, package_dir))
         fault(path + ": a link that leads outside the package (to " + target + ")");
+}
+
+void check_tree_inside(const std::string &package_dir, const std::string &path)
+{
+    check_inside(package_dir, path);
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return;
+    int dir = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    bool read = dir >= 0 && walk_tree(dir, [&](const TreeEntry &e) {
+        if (S_ISLNK(e.st.st_mode))
+            check_inside(package_dir, path + "/" + e.path);
+        return S_ISDIR(e.st.st_mode);
+    });
+    if (dir >= 0)
+        close(dir);
+    if (!read)
+        fault(path + ": cannot be read: " + std::strerror(errno));
 }
 
 bool readable_file(const std::string &path)

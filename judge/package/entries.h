@@ -15,6 +15,9 @@ std::vector<std::string> names_in(const std::string &dir);
 // missing path passes (the caller says what is missing).
 void check_inside(const std::string &package_dir, const std::string &path);
 
+// check_inside for path and, when it is a directory (a program's), for every link below it.
+void check_tree_inside(const std::string &package_dir, const std::string &path);
+
 // True when path is a regular file this process may read.
 bool readable_file(const std::string &path);
 

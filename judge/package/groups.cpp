@@ -207,6 +207,14 @@ TestData read_test_data(const DataRules &rules)
 {
     TestData data;
     Reader reader{rules, data};
+    // 2025-09: settings in data/ itself are every group's (as the jury tools read them).
+    Settings top;
+    std::string file = rules.words->version == Version::current ? reader.group_file(rules.dir + "/data") : "";
+    if (!file.empty()) {
+        YAML::Node y = load_yaml(file);
+        warn_unknown_keys(y, rules.words->group_keys, file);
+        reader.current_settings(y, file, top);
+    }
     for (const char *part : {"sample", "secret"}) {
         std::string dir = rules.dir + "/data/" + part;
         if (!is_dir(dir))
@@ -218,7 +226,7 @@ TestData read_test_data(const DataRules &rules)
             g.max_score = 100;
         }
         g.first = data.tests.size();
-        reader.read_dir(g, dir, part, Settings{}, Part::judged, true);
+        reader.read_dir(g, dir, part, top, Part::judged, true);
         g.end = data.tests.size();
         data.root.groups.push_back(std::move(g));
     }
@@ -226,7 +234,7 @@ TestData read_test_data(const DataRules &rules)
     if (rules.words->version == Version::current)
         for (const char *part : {"invalid_input", "invalid_output", "valid_output"})
             if (is_dir(rules.dir + "/data/" + part))
-                reader.read_dir(data.root, rules.dir + "/data/" + part, part, Settings{},
+                reader.read_dir(data.root, rules.dir + "/data/" + part, part, top,
                                 std::string(part) == "invalid_input" ? Part::invalid_input
                                                                      : Part::output_cases,
                                 true);

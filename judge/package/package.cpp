@@ -2,6 +2,7 @@
 
 #include "fault.h"
 #include "files.h"
+#include "text.h"
 #include "keys.h"
 #include "entries.h"
 #include "yaml.h"
@@ -28,7 +29,7 @@ std::vector<Program> programs_in(const Package &p, const std::string &dir, const
     if (!is_dir(dir))
         return programs;
     for (const std::string &name : names_in(dir)) {
-        check_inside(p.dir, dir + "/" + name);
+        check_tree_inside(p.dir, dir + "/" + name);
         programs.push_back(Program{name, dir + "/" + name, kind, {}});
     }
     return programs;
@@ -240,15 +241,15 @@ Package read_package(const std::string &dir)
     if (legacy) {
         p.output_validators = programs_in(p, outputs, "");
     } else if (is_dir(outputs)) {
-        check_inside(p.dir, outputs);
+        check_tree_inside(p.dir, outputs);
         p.output_validators = {Program{p.words->output_validators, outputs, "", {}}};
         p.validation = "custom";
     }
     p.input_validators = programs_in(p, p.dir + "/input_validators", "");
+    if (!legacy && is_dir(p.dir + "/static_validator"))
+        warn(p.dir + "/static_validator/: skipped: judge runs no static validator");
     if (p.validation == "custom" && p.output_validators.empty())
         fault(outputs + ": no validator for validation: custom");
-    if (p.validation == "custom" && p.output_validators.size() > 1)
-        fault(outputs + ": more than one validator");
     if (!legacy && p.interactive && p.validation != "custom")
         fault(outputs + ": missing: an interactive problem needs its output validator");
 

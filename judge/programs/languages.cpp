@@ -2,9 +2,11 @@
 
 #include "fault.h"
 #include "paths.h"
+#include "sandbox.h"
 #include "text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <yaml-cpp/yaml.h>
 
@@ -43,6 +45,77 @@ std::string stem(const std::string &file)
     return name.substr(0, name.rfind('.'));
 }
 
+bool java_name_char(char c)
+{
+    return std::isalnum((unsigned char)c) || c == '_' || c == '$' || (unsigned char)c >= 0x80;
+}
+
+// Java's or Kotlin's source without its comments and the insides of its string and
+// character literals (kept as empty quotes), so that no word in them is read as code.
+std::string strip_comments(const std::string &text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "//") == 0) {
+            i = text.find('\n', i);
+            i = i == std::string::npos ? text.size() : i;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            i = text.find("*/", i + 2);
+            i = i == std::string::npos ? text.size() : i + 2;
+            out += ' ';
+        } else if (text[i] == '"' || text[i] == '\'') {
+            char quote = text[i++];
+            while (i < text.size() && text[i] != quote && text[i] != '\n')
+                i += text[i] == '\\' ? 2 : 1;
+            i++;
+            out += quote;
+            out += quote;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+// Each whole word key of text followed by a name (dots allowed), with where the key is.
+std::vector<std::pair<size_t, std::string>> declarations(const std::string &text,
+                                                         const std::string &key)
+{
+    std::vector<std::pair<size_t, std::string>> found;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        size_t end = at + key.size();
+        if ((at > 0 && java_name_char(text[at - 1])) || end >= text.size() ||
+            !std::isspace((unsigned char)text[end]))
+            continue;
+        while (end < text.size() && std::isspace((unsigned char)text[end]))
+            end++;
+        size_t start = end;
+        while (end < text.size() && (java_name_char(text[end]) || text[end] == '.'))
+            end++;
+        if (end > start)
+            found.emplace_back(at, text.substr(start, end - start));
+    }
+    return found;
+}
+
+// The last class (or interface, enum, record, object) declared before position end, or "".
+std::string class_before(const std::string &text, size_t end)
+{
+    std::pair<size_t, std::string> last{0, ""};
+    for (const char *key : {"class", "interface", "enum", "record", "object"})
+        for (const auto &d : declarations(text, key))
+            if (d.first < end && (last.second.empty() || d.first > last.first))
+                last = d;
+    return last.second;
+}
+
+// The package a source declares ("a.b" of "package a.b;"), or "".
+std::string package_of(const std::string &text)
+{
+    std::vector<std::pair<size_t, std::string>> found = declarations(text, "package");
+    return found.empty() ? "" : found[0].second;
+}
+
 } // namespace
 
 std::vector<Language> read_languages(const std::string &path)
@@ -74,6 +147,7 @@ std::vector<Language> read_languages(const std::string &path)
         l.extensions = words(v["extensions"], where + ": extensions");
         l.compile = words(v["compile"], where + ": compile");
         l.run = words(v["run"], where + ": run");
+        l.fallback_run = words(v["fallback_run"], where + ": fallback_run");
         l.main = scalar("main");
         l.install = scalar("install");
         l.binds = words(v["binds"], where + ": binds");
@@ -89,6 +163,8 @@ std::vector<Language> read_languages(const std::string &path)
             fault(where + ": extensions and run are needed");
         if (l.main != "" && l.main != "class" && l.main != "kotlin" && l.main != "file")
             fault(where + ": main '" + l.main + "' is none of class, kotlin, file");
+        if (!l.fallback_run.empty() && find_in_sandbox(l.run[0], l.binds).empty())
+            l.run = l.fallback_run;
         table.push_back(std::move(l));
     }
     return table;
@@ -116,8 +192,7 @@ const Language *language_of(const std::vector<Language> &table, const std::strin
     return found;
 }
 
-std::string entry_point(const Language &lang, const std::string &dir,
-                        const std::vector<std::string> &files)
+std::vector<std::string> own_files(const Language &lang, const std::vector<std::string> &files)
 {
     std::vector<std::string> own;
     for (const std::string &f : files)
@@ -125,6 +200,13 @@ std::string entry_point(const Language &lang, const std::string &dir,
                 lang.extensions.end() ||
             (lang.code == "python2" && extension(f) == "py"))
             own.push_back(f);
+    return own;
+}
+
+std::string entry_point(const Language &lang, const std::string &dir,
+                        const std::vector<std::string> &files)
+{
+    std::vector<std::string> own = own_files(lang, files);
     if (lang.main.empty() || own.empty())
         return "";
     if (lang.main == "file") {
@@ -133,26 +215,43 @@ std::string entry_point(const Language &lang, const std::string &dir,
                 return f;
         return own[0];
     }
-    // A class: Main when there is one, else the file that declares main.
+    // The file: Main's when there is one, else the only one, else the one that declares main.
+    const char *main_mark = lang.main == "class" ? "static void main" : "fun main";
     std::string chosen;
     for (const std::string &f : own)
         if (stem(f) == "Main")
             chosen = f;
     if (chosen.empty() && own.size() == 1)
         chosen = own[0];
-    for (size_t i = 0; chosen.empty() && i < own.size(); i++) {
-        std::string text = read_file(dir + "/" + own[i]);
-        if (text.find(lang.main == "class" ? "static void main" : "fun main") != std::string::npos)
+    for (size_t i = 0; chosen.empty() && i < own.size(); i++)
+        if (read_file(dir + "/" + own[i]).find(main_mark) != std::string::npos)
             chosen = own[i];
-    }
     if (chosen.empty())
         return "";
-    std::string name = stem(chosen);
-    if (lang.main == "kotlin" && !name.empty()) {
-        name[0] = (char)std::toupper((unsigned char)name[0]);
+    std::string text = strip_comments(read_file(dir + "/" + chosen));
+    std::string name;
+    if (lang.main == "class") {
+        // The class that declares main, whatever the file is called (javac names the class
+        // files by the classes).
+        size_t at = text.find(main_mark);
+        name = at == std::string::npos ? "" : class_before(text, at);
+        if (name.empty())
+            name = stem(chosen);
+    } else {
+        // kotlinc's name of a file's class: the file's name, capitalized, with each character
+        // that a Java name cannot hold made '_', and Kt appended.
+        name = stem(chosen);
+        for (char &c : name)
+            if (!java_name_char(c))
+                c = '_';
+        if (!name.empty())
+            name[0] = (char)std::toupper((unsigned char)name[0]);
+        if (!name.empty() && std::isdigit((unsigned char)name[0]))
+            name = "_" + name;
         name += "Kt";
     }
-    return name;
+    std::string package = package_of(text);
+    return package.empty() ? name : package + "." + name;
 }
 
 std::vector<std::string> expand(const std::vector<std::string> &command,

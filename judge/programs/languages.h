@@ -13,6 +13,7 @@ struct Language {
     std::vector<std::string> extensions;
     std::vector<std::string> compile;  // empty: interpreted
     std::vector<std::string> run;
+    std::vector<std::string> fallback_run; // run, when run's program is not installed
     std::string main;                  // class, kotlin, file, or ""
     std::string install;
     std::vector<std::string> binds;
@@ -23,7 +24,8 @@ struct Language {
     bool processes = false;
 };
 
-// Reads the table; throws Fault naming the file and the key.
+// Reads the table; throws Fault naming the file and the key. A language whose run names a
+// program the sandbox cannot find, and that has a fallback_run, runs with that instead.
 std::vector<Language> read_languages(const std::string &path);
 
 // The language of a program made of files (names relative to dir), or nullptr when none
@@ -31,7 +33,14 @@ std::vector<Language> read_languages(const std::string &path);
 const Language *language_of(const std::vector<Language> &table, const std::string &dir,
                             const std::vector<std::string> &files);
 
-// The entry point of a program of language lang made of files (relative to dir), or "".
+// The files of a program that are its language's sources (the rest are data or headers
+// that the compile or the run may read).
+std::vector<std::string> own_files(const Language &lang, const std::vector<std::string> &files);
+
+// The entry point of a program of language lang made of files (relative to dir), or "":
+// a file (Python: __main__.py, else the first), or a class (Java: in Main.java, else the
+// only file, else the one that declares main, the class that declares main; Kotlin: that
+// file's class, as kotlinc names it), with its package.
 std::string entry_point(const Language &lang, const std::string &dir,
                         const std::vector<std::string> &files);
 

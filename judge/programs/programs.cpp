@@ -134,8 +134,15 @@ std::string build_failure(const RunReport &r, bool runs, const std::string &log)
     return why + (log.empty() ? ", with no output" : ": see " + log);
 }
 
+// What to do about a program the sandbox cannot find: one installed where the sandbox does
+// not look is named, so that the hint asks only for the system's own.
 std::string install_hint(const std::string &program, const Language &lang)
 {
+    std::string elsewhere = find_program(program);
+    if (!elsewhere.empty())
+        return program + " at " + elsewhere +
+               " is outside the directories the sandbox shows: install the system's (sudo apt-get install " +
+               lang.install + ")";
     return program + " not found: install it (sudo apt-get install " + lang.install + ")";
 }
 
@@ -254,7 +261,8 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
             copy_file(host, work + "/" + name, 0644);
         return p;
     }
-    std::vector<std::string> compile = expand(lang->compile, names, main, ".", settings.memory_mb);
+    std::vector<std::string> compile =
+        expand(lang->compile, own_files(*lang, names), main, ".", settings.memory_mb);
     if (!in_sandbox(compile[0], *lang, p))
         return p;
     RunReport r = build(compile, files, work, lang, settings, cpu, p.log);
@@ -292,12 +300,11 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
     const Language *lang = nullptr;
     if (!has_build) {
         lang = language_of(*settings.languages, s.dir, s.files);
-        if (!lang && settings.sources_only) {
-            p.skipped = "no language of judge's table fits its files";
+        if (!lang) {
+            p.no_language = true;
+            p.skipped = "neither a build script nor an executable run, nor the sources of one language";
             return p;
         }
-        if (!lang)
-            fault(v.path + ": neither a build script nor an executable run, nor the sources of one language");
     }
     std::string key = package.base + "-" + v.name + "-" + content_key(s);
     std::string dir = cache + "/" + key;
@@ -318,6 +325,7 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
         return p;
     }
     p.command = command_in(dir);
+    p.address_space_mb = lang ? lang->address_space_mb : 0;
     if (is_dir(dir))
         return p; // built before: a build is renamed into place only once it is checked
 
@@ -333,7 +341,7 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
             files.emplace_back(f, s.dir + "/" + f);
         std::vector<std::string> command = std::vector<std::string>{"/bin/sh", "build"};
         if (lang) {
-            command = expand(lang->compile, s.files, main, ".", 2048);
+            command = expand(lang->compile, own_files(*lang, s.files), main, ".", 2048);
             command[0] = compiler;
         }
         RunReport r = build(command, files, work, lang, settings, cpu, p.log);

@@ -24,6 +24,7 @@ struct Prepared {
     bool compile_error = false;
     std::string log;                    // the compiler's output
     std::string skipped;                // why it cannot run here (a missing compiler)
+    bool no_language = false;           // a validator that is no program: of no language
 };
 
 struct BuildSettings {
@@ -45,7 +46,7 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
 
 // Builds the validator (kept in cache, a directory per package, validator and content);
 // what:  "output validator" or "input validator", for messages. Throws Fault on a failed
-// build; a language that is not installed gives skipped.
+// build; a language that is not installed, or none, gives skipped.
 Prepared prepare_validator(const Program &validator, const Package &package,
                            const std::string &cache, const std::string &what,
                            const BuildSettings &settings, int cpu);

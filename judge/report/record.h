@@ -48,6 +48,7 @@ struct TimeLimit {
     double tle_seconds = 0;    // what time limit exceeded submissions run at
     long long slowest_ms = 0;  // inferred: the slowest accepted run, its solution and test
     std::string slowest_solution, slowest_test;
+    std::string interpreters;  // "; Python 3 under /usr/bin/pypy3": the interpreters chosen
 };
 
 struct Results {

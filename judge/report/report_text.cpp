@@ -60,11 +60,12 @@ std::string inferred_limit_line(const TimeLimit &t)
         return "judge: slowest accepted run " + seconds(t.slowest_ms) + " s" + who + "; time limit " +
                limit_text(t.seconds) + " s (" + limit_text(t.multiplier) +
                " times, rounded up); time limit exceeded submissions checked at " +
-               limit_text(t.tle_seconds) + " s\n";
+               limit_text(t.tle_seconds) + " s" + t.interpreters + "\n";
     return "judge: slowest run of the submissions that set the time limit " + seconds(t.slowest_ms) + " s" +
            who + "; time limit " + limit_text(t.seconds) + " s (" + limit_text(t.multiplier) +
            " times, rounded up to a multiple of " + limit_text(t.resolution) +
-           " s); submissions that must exceed it checked at " + limit_text(t.tle_seconds) + " s\n";
+           " s); submissions that must exceed it checked at " + limit_text(t.tle_seconds) + " s" +
+           t.interpreters + "\n";
 }
 
 std::string margin_line(const SolutionResult &s, const TimeLimit &t)

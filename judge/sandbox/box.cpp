@@ -1,23 +1,26 @@
 // judge-box: the init process of a Box's sandbox (sandbox.h), which runs one program again
 // and again, one run per request that judge sends over the socket on file descriptor 3.
 //
-//   judge-box [-b] [-c] [-n DIR] -- PROGRAM [ARG...]
+//   judge-box [-b] [-c] [-n DIR] [-p FILES] -- PROGRAM [ARG...]
 //
 // -b: the box is a build's (its runs may start processes and get TMPDIR); -c: judge
 // accounts the runs in a cgroup (else a solution's run is held to one process, and its
-// address space is limited); -n DIR: no sandbox (judge --no-sandbox), runs in DIR.
+// address space is limited); -n DIR: no sandbox (judge --no-sandbox), runs in DIR; -p
+// FILES: the program's files, which every run's directory holds as links (so that a
+// program finds its other files where it runs, as judging systems run it).
 //
 // A run: a fresh tmpfs at /box of the run's room (in DIR without a sandbox, emptied), the
-// run's input and files copied into it, then, on judge's go, PROGRAM forked with its limits
-// and seccomp filter, its standard output and error pipes whose read ends judge drains. When
-// PROGRAM ends, the wall-clock limit passes or judge says stop, every process of the run is
-// killed and reaped (as init, kill(-1) reaches the whole PID namespace); then the answer
-// file and the collected files go to judge as descriptors, the run directory is closed (it
-// ends with the run's mount namespace), and the report follows. In a sandbox each run has a
-// PID namespace, a mount namespace and a /proc of its own, under an init of its own
-// (run_init), so that nothing of an earlier run is in sight. Costs per run: two forks (one
-// a clone of namespaces) and an exec, the mounts of /box and /proc, a few messages; no
-// unmount (the run's mount namespace goes with its init).
+// run's input and files copied into it, the links to the program's files made, then, on
+// judge's go, PROGRAM forked with its limits and seccomp filter, its standard output and
+// error pipes whose read ends judge drains. When PROGRAM ends or the wall-clock limit
+// passes, every process of the run is killed and reaped (as init, kill(-1) reaches the
+// whole PID namespace); then the answer file and the collected files go to judge as
+// descriptors, the run directory is closed (it ends with the run's mount namespace), and
+// the report follows. In a sandbox each run has a PID namespace, a mount namespace and a
+// /proc of its own, under an init of its own (run_init), so that nothing of an earlier run
+// is in sight. Costs per run: two forks (one a clone of namespaces) and an exec, the mounts
+// of /box and /proc, a few messages; no unmount (the run's mount namespace goes with its
+// init).
 //
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2.
@@ -67,6 +70,8 @@ constexpr int sock = 3;
 struct Options {
     bool build = false, cgroups = false;
     const char *plain_dir = nullptr;   // -n: the run directory without a sandbox
+    const char *files_dir = nullptr;   // -p: the program's files
+    std::vector<std::string> files;    // the names at their top
     char **program = nullptr;
 };
 
@@ -90,11 +95,13 @@ Options read_options(int argc, char **argv)
             opt.cgroups = true;
         else if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc)
             opt.plain_dir = argv[++i];
+        else if (std::strcmp(argv[i], "-p") == 0 && i + 1 < argc)
+            opt.files_dir = argv[++i];
         else
             i = argc;
     }
     if (i + 1 >= argc) {
-        std::fprintf(stderr, "usage: judge-box [-b] [-c] [-n DIR] -- PROGRAM [ARG...]\n");
+        std::fprintf(stderr, "usage: judge-box [-b] [-c] [-n DIR] [-p FILES] -- PROGRAM [ARG...]\n");
         std::exit(2);
     }
     opt.program = argv + i + 1;
@@ -256,6 +263,34 @@ int stage(int dir, const std::string &name, int from)
     if (to < 0 || wire::copy_bytes(from, to, LLONG_MAX) < 0)
         fail("copying " + name + " into the run directory");
     return to;
+}
+
+// The names at the top of the program's files directory, read once: it does not change.
+std::vector<std::string> top_names(const Options &opt)
+{
+    std::vector<std::string> names;
+    if (!opt.files_dir)
+        return names;
+    int dir = open(opt.files_dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || !walk_tree(dir, [&](const TreeEntry &e) {
+            if (e.name[0] != '.')
+                names.push_back(e.name);
+            return false;
+        }))
+        fail("reading the program's files");
+    close(dir);
+    return names;
+}
+
+// Links in the run directory to the program's files, but for names the run's own files
+// (its input, its answer) hold.
+void link_program(const Options &opt, int dir, const std::string &answer_name)
+{
+    for (const std::string &name : opt.files)
+        if (name != answer_name &&
+            symlinkat((std::string(opt.files_dir) + "/" + name).c_str(), dir, name.c_str()) != 0 &&
+            errno != EEXIST)
+            fail("linking the program's files into the run directory");
 }
 
 // The descriptors the run's program gets, and what it needs to start.
@@ -437,7 +472,7 @@ pid_t start_run(const Options &opt, const Start &s, int status_pipe)
 }
 
 // Waits for the run to end, reaping whatever else ends meanwhile, until the wall-clock
-// limit or judge's stop. SIGCHLD is blocked and read from chld. The program's status
+// limit. SIGCHLD is blocked and read from chld. The program's status
 // comes from its wait status, or, in a sandbox, from its run init through status_pipe.
 void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chld,
                   int status_pipe, wire::Ended &ended, struct rusage &ru)
@@ -478,10 +513,6 @@ void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chl
             wire::close_all(m.fds);
             if (got <= 0)
                 std::exit(0); // judge is gone: the namespace ends with its init
-            if (m.kind == wire::stop) {
-                ended.stopped = true;
-                return;
-            }
         }
     }
 }
@@ -610,6 +641,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
     }
     for (const std::string &name : names)
         close(stage(dir, name, request.fds[next_fd++]));
+    link_program(opt, dir, answer_name);
     if (opt.build && mkdirat(dir, ".tmp", 0755) != 0)
         fail("making the run's TMPDIR");
     // No file of judge's stays open here but the interactive pipes, which are the run's.
@@ -660,15 +692,13 @@ void serve(const Options &opt, wire::Message &request, int chld,
         fail("starting the run");
     for (int fd : {s.in, s.out, s.err, error_pipe[1], status_pipe[1]})
         close(fd);
-    // The run's wall-clock time ends where it ended or was stopped, before the killing.
-    ended.stopped = go.kind != wire::go;
+    // The run's wall-clock time ends where it ended, before the killing.
     if (go.kind == wire::go) {
         wait_program(opt, child, run, chld, status_pipe[0], ended, ru);
         ended.wall_ms = (long long)((monotonic_seconds() - started) * 1000);
-        bool reaped = !ended.wall_exceeded && !ended.stopped;
         if (ended.wall_exceeded)
             ended.wait_ms = run_wait_ms(opt, child);
-        kill_run(opt, child, reaped, ru);
+        kill_run(opt, child, !ended.wall_exceeded, ru);
     }
     if (read(error_pipe[0], &ended.exec_errno, sizeof ended.exec_errno) !=
         (ssize_t)sizeof ended.exec_errno)
@@ -714,6 +744,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
 int main(int argc, char **argv)
 {
     Options opt = read_options(argc, argv);
+    opt.files = top_names(opt);
     if (!opt.plain_dir && getpid() != 1) {
         errno = EINVAL;
         fail("not the init process of a PID namespace");

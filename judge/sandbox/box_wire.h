@@ -18,7 +18,6 @@ enum MessageKind : char {
     ready = 'Y',    // box → judge: the run directory is staged; the run's stdout and stderr
                     // pipes (read ends) come along
     go = 'G',       // judge → box: start the program (the accounting was reset)
-    stop = 'S',     // judge → box: end the run now (an output passed its limit)
     file = 'F',     // box → judge: one collected file, its relative path and descriptor
     report = 'E',   // box → judge: how the run ended (an Ended), and the answer file if any
     fault = 'X',    // box → judge: judge-box failed (the text says what); it exits
@@ -38,7 +37,7 @@ struct Run {
 // The fixed fields of a report: how the program ended, and what judge-box measured.
 struct Ended : RunEnd {
     long long cpu_ms, wall_ms, maxrss_kb;
-    bool room_full, stopped;
+    bool room_full;
 };
 
 struct Message {

@@ -47,13 +47,23 @@ bool shown_in_sandbox(const std::string &path, const std::vector<std::string> &b
 
 std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds)
 {
-    std::string found = find_program(name);
-    if (found.empty() || shown_in_sandbox(found, binds))
-        return found;
-    char *real = realpath(found.c_str(), nullptr);
-    std::string target = real ? real : "";
-    std::free(real);
-    return shown_in_sandbox(target, binds) ? target : "";
+    // The first on PATH may be one of the user's own (~/.cargo/bin/rustc): the search goes
+    // on along PATH, then into the system's directories.
+    std::vector<std::string> candidates = find_programs(name);
+    if (name.find('/') == std::string::npos)
+        for (const char *dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"})
+            if (access((dir + name).c_str(), X_OK) == 0)
+                candidates.push_back(dir + name);
+    for (const std::string &found : candidates) {
+        if (shown_in_sandbox(found, binds))
+            return found;
+        char *real = realpath(found.c_str(), nullptr);
+        std::string target = real ? real : "";
+        std::free(real);
+        if (shown_in_sandbox(target, binds))
+            return target;
+    }
+    return "";
 }
 
 bool stage(const std::string &root, Staged &staged)
@@ -156,6 +166,8 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
         a.push_back("-b");
     if (cgroups)
         a.push_back("-c");
+    if (!config.program_dir.empty())
+        a.insert(a.end(), {"-p", "/judge/program"});
     a.push_back("--");
     a.insert(a.end(), config.command.begin(), config.command.end());
     return a;
@@ -169,6 +181,8 @@ std::vector<std::string> plain_arguments(const BoxConfig &config, const std::str
     std::vector<std::string> a = {box, "-n", run_dir};
     if (config.purpose == Purpose::build)
         a.push_back("-b");
+    if (!config.program_dir.empty())
+        a.insert(a.end(), {"-p", config.program_dir});
     a.push_back("--");
     for (std::string arg : config.command) {
         if (is_below(arg, "/judge/program") && !config.program_dir.empty())

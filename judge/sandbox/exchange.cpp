@@ -178,10 +178,12 @@ bool drain_run(Instance &s, const RunRequest &request, const Composed &c, Drain 
             drain(out);
         if (p[2].revents)
             drain(err);
-        if (!x.output_stopped && (out.got > lim.output_bytes || err.got > lim.output_bytes)) {
-            x.output_stopped = true;
-            wire::send(s.sock, wire::stop, "", {}); // a box already gone is seen below
-        }
+        // An output past the limit is kept no further, and the run goes on, as judging
+        // systems let it: one that floods without end runs out of time, which is then its
+        // verdict; standard output past the limit is otherwise OUTPUT LIMIT EXCEEDED, and
+        // standard error, which is no answer, is only cut.
+        if (out.got > lim.output_bytes)
+            x.output_exceeded = true;
         if (!p[0].revents)
             continue;
         wire::Message msg;

@@ -35,7 +35,7 @@ struct Exchanged {
     wire::Ended ended = {};
     bool reported = false;          // judge-box's report came
     bool gone = false;              // judge-box failed or was killed: the box is ended
-    bool output_stopped = false;    // an output passed the limit
+    bool output_exceeded = false;   // standard output passed the limit
     bool write_failed = false;      // an output could not be written into judge's file
     std::string fault;              // why judge-box failed, when it did
     long long answer_bytes = 0;     // the answer's: standard output's kept, or the file's

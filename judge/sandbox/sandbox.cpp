@@ -93,7 +93,7 @@ RunReport Box::run(const RunRequest &request)
         return report;
 
     const wire::Ended &ended = x.ended;
-    report.output_exceeded = x.output_stopped;
+    report.output_exceeded = x.output_exceeded;
     report.wall_ms = x.reported ? ended.wall_ms
                                 : (long long)((monotonic_seconds() - x.started) * 1000);
     if (cg.version != 0) {

@@ -131,8 +131,8 @@ private:
 // libraries, not /usr/local) or in one of binds.
 bool shown_in_sandbox(const std::string &path, const std::vector<std::string> &binds);
 
-// A program named in a command as the sandbox finds it: found on PATH, and its path, or its
-// real path, shown in the sandbox; "" when none.
+// A program named in a command as the sandbox finds it: the first found on PATH, then in
+// the system's directories, whose path, or real path, the sandbox shows; "" when none.
 std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds);
 
 // Kills every box's processes at once (Ctrl-C): safe to call from a signal handler's thread.

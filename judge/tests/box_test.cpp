@@ -205,10 +205,12 @@ TEST(Box, EachRunEndsAsItsProgramDid)
              else
                  EXPECT_EQ(o.answer, "refused\n");
          }},
-        {"output flood", {program("flood")}, limits(10, 10, 256, 1),
+        // Past the limit the output is dropped and the run goes on to its time limit.
+        {"output flood", {program("flood")}, limits(1, 2, 256, 1),
          [](const Outcome &o, bool) {
              EXPECT_TRUE(o.report.output_exceeded);
-             EXPECT_FALSE(o.report.wall_exceeded);
+             EXPECT_TRUE(o.report.wall_exceeded || o.report.cpu_ms >= 1000 ||
+                         o.report.signal == SIGXCPU);
              EXPECT_LE((long long)o.answer.size(), (1 << 20) + 1);
              EXPECT_EQ(o.report.answer_bytes, (long long)o.answer.size());
          }},

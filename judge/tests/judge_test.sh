@@ -95,8 +95,12 @@ check test -z "$(find "$work/cache" -name '.build.*')"
 # Inherited hard limits below what judge needs (file size, CPU time, open files, processes,
 # address space): a fault naming the limit and the command that raises it, before anything
 # is built or judged; the same limits as soft ones only, judge raises.
+# (A build under AddressSanitizer, whose shadow memory takes terabytes of address space,
+# starts under no address-space limit at all: there the address space is left out.)
 mkdir "$work/limited" && cp -R "$pairs" "$work/limited/"
-for limit in fsize=67108864/-f cpu=5/-t nofile=256/-n nproc=50/-u as=3221225472/-v; do
+limits="fsize=67108864/-f cpu=5/-t nofile=256/-n nproc=50/-u"
+prlimit --as=3221225472: "$bin/judge" --help > /dev/null 2>&1 && limits="$limits as=3221225472/-v"
+for limit in $limits; do
   resource=${limit%/*} option=${limit#*/}
   rm -rf "${work:?}/cache/"*
   printf '#!/bin/sh\nexec prlimit --%s "%s/judge" "$@"\n' "$resource" "$bin" > "$work/judge-limited"
@@ -110,7 +114,7 @@ for limit in fsize=67108864/-f cpu=5/-t nofile=256/-n nproc=50/-u as=3221225472/
 done
 mkdir "$work/unrunnable" && cp -R "$pairs" "$work/unrunnable/" &&
   rm "$work/unrunnable/pairs/output_validators/pairs/"* && echo notes > "$work/unrunnable/pairs/output_validators/pairs/notes.txt"
-expect 2 'unrunnable/pairs/output_validators/pairs: neither a build script nor an executable run, nor the sources of one language$' unrunnable/pairs pair
+expect 2 'unrunnable/pairs/output_validators: no output validator: neither a build script nor an executable run, nor the sources of one language$' unrunnable/pairs pair
 # A link that stays in the package is followed; one that leads out of it is refused.
 mkdir "$work/linked" && cp -R "$sum" "$work/linked/" && ln -s 1-small.in "$work/linked/sum/data/secret/3-link.in" &&
   ln -s ../secret/1-small.ans "$work/linked/sum/data/secret/3-link.ans"
@@ -156,7 +160,14 @@ printf '#!/bin/sh\necho "bwrap: No permissions to create a new namespace" >&2\ne
 chmod 755 "$work/failing-bwrap/bwrap" && chmod 711 "$work"  # run as nobody when this is root
 PATH=$work/failing-bwrap expect 2 '^judge: the sandbox does not start: bwrap: No permissions to create a new namespace \(bubblewrap needs user namespaces' "$sum" right
 printf 'int main() {}\n' > "$work/empty.cpp"
-PATH=$work/no-gcc expect 2 '^judge: g\+\+ not found: install it \(sudo apt-get install g\+\+\)$' "$sum" empty.cpp
+# A compiler first on PATH where the sandbox does not look (a user's own, as rustup puts
+# one in ~/.cargo/bin): the lookup goes on along PATH and into the system's directories,
+# and a compiler found nowhere else is named where it is, never asked to be installed.
+mkdir "$work/own-tools" && printf '#!/bin/sh\nexit 1\n' > "$work/own-tools/g++" && cp "$work/own-tools/g++" "$work/own-tools/kit-cc"
+chmod 755 "$work/own-tools/g++" "$work/own-tools/kit-cc"
+PATH=$work/own-tools:$work/no-gcc expect 1 '^empty\.cpp: NO ANSWER' "$sum" empty.cpp
+sed 's/^  compile: \[g++,/  compile: [kit-cc,/' "$bin/languages.yaml" > "$work/kit-cc.yaml"
+PATH=$work/own-tools:$PATH expect 2 "^judge: kit-cc at $work/own-tools/kit-cc is outside the directories the sandbox shows: install the system's \\(sudo apt-get install g\\+\\+\\)$" "$sum" empty.cpp --languages "$work/kit-cc.yaml"
 }
 
 # The kit's own packages by problem name: beside build/bin/judge in packages/, or for an
@@ -197,6 +208,15 @@ expect 0 '^pair: CORRECT!' sources/pairs pair
 mkdir "$work/prebuilt" && cp -R "$pairs" "$work/prebuilt/" && (cd "$work/prebuilt/pairs/output_validators/pairs" &&
   rm build && cp validate.sh run && chmod +x run)
 expect 0 '^pair: CORRECT!' prebuilt/pairs pair
+# A run script that calls a program relative to its own directory, which is not its run's
+# working directory: the shell's 127 is named.
+mkdir "$work/relative" && cp -R "$pairs" "$work/relative/" && (cd "$work/relative/pairs/output_validators/pairs" &&
+  rm build && printf '#!/bin/sh\nexec ./validate.sh "$@"\n' > run && chmod +x run)
+expect 2 'exited with status 127: a command of its run script was not found on .* \(42 or 43 expected\)' relative/pairs pair
+# A link out of the package anywhere inside a validator's directory, as anywhere else.
+mkdir "$work/escapes" && cp -R "$pairs" "$work/escapes/" && mkdir "$work/escapes/pairs/output_validators/pairs/lib" &&
+  ln -s /etc/hostname "$work/escapes/pairs/output_validators/pairs/lib/hostname"
+expect 2 'escapes/pairs/output_validators/pairs/lib/hostname: a link that leads outside the package \(to /etc/hostname\)$' escapes/pairs pair
 }
 
 # Several solutions: a summary line each; status 1 when one is not CORRECT! on every test.
@@ -252,10 +272,10 @@ expect 0 '^time_limit_exceeded/spin\.sh: TIME LIMIT EXCEEDED .*: as expected$' "
 expect 0 '^4 passed, 0 failed, 0 skipped$' "$sum"
 # Without .timelimit the accepted submissions set the limit, a whole second at least.
 mkdir "$work/untimed" && cp -R "$sum" "$work/untimed/" && rm "$work/untimed/sum/.timelimit"
-expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/sum\.sh on (sample/1|secret/[12]-[a-z]+)\); time limit 1 s \(5 times, rounded up\); time limit exceeded submissions checked at 2 s$' untimed/sum
+expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/sum\.sh on (sample/1|secret/[12]-[a-z]+)\); time limit 1 s \(5 times, rounded up\); time limit exceeded submissions checked at 2 s; Python 3 under /usr/bin/pypy3$' untimed/sum
 # An accepted submission of 0.25 s of CPU time: 1.25 s, rounded up to 2 s.
 printf '#include <stdio.h>\n#include <time.h>\nint main(void)\n{\n    long a, b;\n    while (clock() < CLOCKS_PER_SEC / 4) {\n    }\n    if (scanf("%%ld %%ld", &a, &b) == 2)\n        printf("%%ld\\n", a + b);\n    return 0;\n}\n' > "$work/untimed/sum/submissions/accepted/burns.c"
-expect 0 '^judge: slowest accepted run 0\.2[5-9] s \(accepted/burns\.c on (sample/1|secret/[12]-[a-z]+)\); time limit 2 s \(5 times, rounded up\); time limit exceeded submissions checked at 4 s$' untimed/sum
+expect 0 '^judge: slowest accepted run 0\.2[5-9] s \(accepted/burns\.c on (sample/1|secret/[12]-[a-z]+)\); time limit 2 s \(5 times, rounded up\); time limit exceeded submissions checked at 4 s; Python 3 under /usr/bin/pypy3$' untimed/sum
 # A language whose compiler is missing: that submission is skipped, the others judged.
 sed 's/^  compile: \[g++,/  compile: [no-such-compiler,/' "$bin/languages.yaml" > "$work/no-cpp.yaml"
 printf 'int main() {}\n' > "$sum/submissions/accepted/empty.cpp"
@@ -391,6 +411,11 @@ cp "$sum/problem.yaml" "$r/"
   cp "$sum/submissions/time_limit_exceeded/spin.sh" time_limit_exceeded/)
 expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/[^ ]+ on [a-z0-9/-]+\); time limit 1 s ' "$r" --write-timelimit
 check test "$(cat "$r/.timelimit")" = 1
+# In 2025-09 the limit goes to problem.yaml's limits, its other lines kept.
+cp -R "$here/packages/passfail" "$work/passfail"
+expect 0 '^judge: time limit 1 s written to .*/passfail/problem\.yaml$' "$work/passfail" --write-timelimit
+check test "$(sed -n '/^limits:$/,$p' "$work/passfail/problem.yaml" | tr '\n' ' ')" = "limits:   time_limit: 1   memory: 64   output: 1 "
+check grep -q '^# The sum of two numbers' "$work/passfail/problem.yaml"
 expect 2 '^judge: --write-timelimit sets the package.s time limit from its own submissions: give no SOLUTION' "$r" right --write-timelimit
 expect 2 '^judge: cannot write /nonexistent/report\.json: No such file or directory$' "$r" --json /nonexistent/report.json
 # --validate: a row a file of the data, no submission judged; a rejected input fails it.

@@ -6,6 +6,7 @@
 # size and more than a blank page's bytes.
 set -u
 bin=$1 chromium=$2
+[ -x "$chromium" ] || { echo "FAILED: no chromium ($chromium): install it (sudo apt-get install chromium)"; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
