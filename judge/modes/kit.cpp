@@ -1,0 +1,251 @@
+// The judging's setup and the steps both modes share (see kit.h): validators built and taken,
+// solutions compiled, tests given to the pool, rows printed.
+#include "kit.h"
+
+#include "constants.h"
+#include "cores.h"
+#include "expectations.h"
+#include "fault.h"
+#include "files.h"
+#include "installed.h"
+#include "own_limits.h"
+#include "report_html.h"
+#include "report_json.h"
+#include "text.h"
+#include "tree.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace judge {
+
+namespace {
+
+std::string user_name()
+{
+    struct passwd *pw = getpwuid(geteuid());
+    return pw ? pw->pw_name : std::to_string(geteuid());
+}
+
+} // namespace
+
+Kit::~Kit()
+{
+    judging.reset(); // every sandbox gone before its scratch
+    if (!setup.scratch.empty() && !options.keep)
+        remove_tree(setup.scratch);
+}
+
+// The validators' builds go to the pool first, so that they run beside the compiles.
+void Kit::build_validators(Pool &pool)
+{
+    cache = cache_dir(setup.scratch);
+    // 2025-09: the package's constants replaced in the validators' sources.
+    auto substituted = [this](Program v) {
+        v.path = with_constants(v.path, package.constants, setup.scratch);
+        return v;
+    };
+    if (package.validation == "custom")
+        output_build = pool.run<Prepared>([this, v = substituted(package.output_validators[0])](int w) {
+            return prepare_validator(v, package, cache, "output validator", build,
+                                     setup.cpus[(size_t)w]);
+        });
+    if (options.solutions.empty())
+        for (const Program &v : package.input_validators)
+            input_builds.push_back(pool.run<Prepared>([this, v = substituted(v)](int w) {
+                return prepare_validator(v, package, cache, "input validator", build,
+                                         setup.cpus[(size_t)w]);
+            }));
+}
+
+// The validators built, the judging is set up, its setup complete from here on.
+void Kit::take_validators(Pool &pool)
+{
+    if (package.validation == "custom") {
+        Prepared v = await(output_build, progress);
+        if (!v.skipped.empty())
+            fault(package.output_validators[0].path + ": cannot be built here: " + v.skipped);
+        setup.validator = v.command;
+        setup.validator_name = package.output_validators[0].path;
+        setup.default_validation = false;
+    } else {
+        setup.validator = {bin + "/default-validator"};
+        setup.validator_name = bin + "/default-validator";
+        if (access(setup.validator[0].c_str(), X_OK) != 0)
+            fault(setup.validator[0] + " is missing: build the kit (cmake --build build)");
+    }
+    for (size_t i = 0; i < input_builds.size(); i++) {
+        Prepared v = await(input_builds[i], progress);
+        if (!v.skipped.empty())
+            std::fprintf(stderr, "judge: warning: the input validator %s is skipped: %s\n",
+                         visible(package.input_validators[i].path).c_str(), v.skipped.c_str());
+        else
+            input_validators.push_back(std::move(v));
+    }
+    judging = std::make_unique<Judging>(setup, pool.size());
+}
+
+// Compiles the solutions; their runs, given to the pool later, refer to judged, which
+// outlives the pool's workers.
+std::vector<SolutionResults> &Kit::start(Pool &pool, const std::vector<std::string> &paths)
+{
+    std::vector<std::future<Prepared>> prepared;
+    for (size_t i = 0; i < paths.size(); i++) {
+        std::string work = setup.scratch + "/solution." + std::to_string(i + 1);
+        if (mkdir(work.c_str(), 0755) != 0)
+            fault("cannot make " + work + ": " + std::strerror(errno));
+        std::string path = paths[i];
+        prepared.push_back(pool.run<Prepared>([this, path, work](int w) {
+            return prepare_submission(path, work, build, setup.cpus[(size_t)w]);
+        }));
+    }
+    judged = std::vector<SolutionResults>(paths.size());
+    for (size_t i = 0; i < paths.size(); i++) {
+        judged[i].program = await(prepared[i], progress);
+        judged[i].failed_at = std::make_shared<std::atomic<int>>(INT_MAX);
+    }
+    return judged;
+}
+
+void Kit::run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop)
+{
+    if (j.program.compile_error || !j.program.skipped.empty())
+        return;
+    for (size_t t = 0; t < package.tests.size(); t++) {
+        progress.total++;
+        const Prepared *program = &j.program;
+        std::shared_ptr<std::atomic<int>> failed_at = j.failed_at;
+        j.tests.push_back(pool.run<Outcome>([this, program, t, time_limit, stop, failed_at](int w) {
+            Outcome out;
+            if (!(interrupted || !selected[t] || (stop && (int)t > failed_at->load()))) {
+                out = judging->run_test(w, *program, package.tests[t], time_limit);
+                if (stop && out.verdict.kind != Kind::correct) {
+                    int seen = failed_at->load();
+                    while ((int)t < seen && !failed_at->compare_exchange_weak(seen, (int)t)) {
+                    }
+                }
+            }
+            progress.done++;
+            return out;
+        }));
+    }
+}
+
+void Kit::print_row(const Test &test, const Outcome &out)
+{
+    const char *colour = out.verdict.kind == Kind::correct ? colours.green : colours.red;
+    std::printf("%-24s %s%-34s%s %6s s %8s MiB\n", visible(test.name).c_str(), colour,
+                out.verdict.text.c_str(), colours.plain, seconds(out.cpu_ms).c_str(),
+                mebibytes(out.peak_bytes).c_str());
+    std::fputs(out.details.c_str(), stdout);
+    if (options.keep)
+        std::printf("    kept: %s/ (run/: the run directory's files; answer; stderr; feedback/)\n",
+                    visible(out.dir).c_str());
+    std::fflush(stdout);
+}
+
+// A scoring problem's summary gives the score.
+std::string Kit::score_text(const Result &result) const
+{
+    if (!package.scoring)
+        return "";
+    char text[64];
+    std::snprintf(text, sizeof text, ", score %g", result.score);
+    return text;
+}
+
+int Kit::main()
+{
+    bin = kit_bin();
+    package = read_package(find_package(options.problem, bin));
+    languages = read_languages(find_languages(options, bin));
+    if (std::string why = options.no_sandbox ? "" : Box::unavailable(); !why.empty())
+        fault(why);
+
+    setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
+    int workers = options.jobs ? options.jobs
+                               : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
+    // Before judge's first thread (the watcher of Ctrl-C) and anything built or judged.
+    raise_own_limits(workers, setup.limits.memory_bytes);
+    watch_signals();
+
+    const char *tmp = std::getenv("TMPDIR");
+    setup.scratch = make_temp_dir(std::string(tmp && *tmp ? tmp : "/tmp") + "/judge");
+    // The sandbox's user (as root: nobody) binds a solution's directory from below it; the
+    // tests' directories stay the judges' own.
+    chmod(setup.scratch.c_str(), 0711);
+    setup.package = &package;
+    setup.limits.output_bytes = package.output_mb << 20;
+    for (const Test &t : package.tests)
+        selected.push_back(options.test.empty() || glob_matches(options.test, t.name));
+    if (std::find(selected.begin(), selected.end(), true) == selected.end())
+        fault("--test " + options.test + ": no test of " + package.dir + " matches");
+    results.problem = package.dir;
+    results.memory_mb = setup.limits.memory_bytes >> 20;
+    results.output_mb = package.output_mb;
+    setup.stdio = options.stdio || options.solutions.empty(); // the submissions mode: --stdio
+    setup.keep = options.keep;
+    setup.verbose = options.verbose;
+    setup.sandbox = !options.no_sandbox;
+    setup.masks = masks_of(package, bin);
+    std::string unclaimed;
+    setup.cpus = claim_cores(workers, unclaimed);
+    build.sandbox = setup.sandbox;
+    build.masks = setup.masks;
+    build.languages = &languages;
+    build.include_root = is_dir(package.dir + "/include")
+                             ? with_constants(package.dir + "/include", package.constants, setup.scratch)
+                             : "";
+    build.include_default = package.words->version == Version::current;
+    build.memory_mb = setup.limits.memory_bytes >> 20;
+    build.sources_only = options.solutions.empty();
+    if (isatty(1)) {
+        colours.green = "\033[32m";
+        colours.red = "\033[31m";
+        colours.plain = "\033[0m";
+    }
+
+    for (const std::string &report : {options.json, options.html})
+        if (!report.empty())
+            write_text_file(report, ""); // a report that cannot be written fails before judging
+    if (options.no_sandbox)
+        std::printf("judge: the sandbox is off (--no-sandbox): solutions run with the rights of %s\n",
+                    user_name().c_str());
+    if (options.keep)
+        std::printf("judge: scratch directories kept in %s\n", visible(setup.scratch).c_str());
+    if (!options.no_sandbox) {
+        Accounting a = Box::accounting();
+        if (options.verbose)
+            std::printf("judge: sandbox: bubblewrap as %s; memory, processes and CPU time: %s\n", a.user.c_str(),
+                        a.cgroups ? ("the cgroup controllers (cgroup v" + std::to_string(a.cgroup_version) + ")").c_str()
+                                  : ("an address-space limit, one process a run, its own CPU time (no cgroups: " +
+                                     a.why_none + ")").c_str());
+        else if (!a.cgroups && geteuid() == 0)
+            std::fprintf(stderr, "judge: no cgroups (%s): a run is held to one process, its memory to its address space\n",
+                         a.why_none.c_str());
+    }
+    if (options.verbose && !unclaimed.empty())
+        std::printf("judge: cores: %s\n", visible(unclaimed).c_str());
+    std::fflush(stdout);
+    int status;
+    {
+        Pool pool(workers);
+        build_validators(pool);
+        status = options.validate ? validate_data(pool)
+                 : options.solutions.empty() ? judge_submissions(pool) : judge_solutions(pool);
+    }
+    if (!options.json.empty())
+        write_text_file(options.json, results_json(results));
+    if (!options.html.empty())
+        write_text_file(options.html, results_html(results));
+    return status;
+}
+
+} // namespace judge

@@ -1,0 +1,55 @@
+// The solutions named on the command line: every row, then a summary each.
+#include "kit.h"
+
+#include "expected.h"
+#include "fault.h"
+#include "report_text.h"
+#include "text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace judge {
+
+// Judges the solutions named on the command line: every row, then a summary each.
+int Kit::judge_solutions(Pool &pool)
+{
+    results.time.seconds = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
+    results.time.source = options.time_limit ? "-t" : package.time_limit ? ".timelimit" : "default";
+    results.time.tle_seconds = results.time.seconds;
+    double time_limit = results.time.seconds;
+    std::vector<SolutionResults> &all = start(pool, options.solutions);
+    take_validators(pool);
+    for (SolutionResults &j : all)
+        if (!j.program.skipped.empty())
+            fault(j.program.skipped);
+    for (SolutionResults &j : all)
+        run_tests(pool, j, time_limit, false);
+    int failures = 0;
+    for (SolutionResults &j : all) {
+        std::string name = visible(j.program.name);
+        if (j.program.compile_error)
+            std::printf("%s: COMPILE ERROR\n%s", name.c_str(),
+                        indented(first_lines(j.program.log, 10), "    ").c_str());
+        for (size_t t = 0; t < j.tests.size(); t++) {
+            j.results.push_back(await(j.tests[t], progress));
+            if (j.results.back().ran)
+                print_row(package.tests[t], j.results.back());
+        }
+        Held held = hold(package, Program{}, !j.program.compile_error, j.results);
+        results.solutions.push_back(solution_result(j.program.name, "", j.program, package, j.results,
+                                                    j.results, held));
+        const Result &whole = held.whole;
+        const char *colour = whole.verdict.kind == Kind::correct ? colours.green : colours.red;
+        std::printf("%s: %s%s%s (largest time %s s%s)\n", name.c_str(), colour,
+                    whole.verdict.text.c_str(), colours.plain, seconds(whole.cpu_ms).c_str(),
+                    score_text(whole).c_str());
+        std::fflush(stdout);
+        if (!setup.stdio && !package.interactive)
+            std::fputs(convention_hint(results.solutions.back(), package.base).c_str(), stdout);
+        failures += whole.verdict.kind != Kind::correct;
+    }
+    return failures ? 1 : 0;
+}
+
+} // namespace judge
