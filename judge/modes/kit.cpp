@@ -53,10 +53,11 @@ void Kit::build_validators(Pool &pool)
         return v;
     };
     if (package.validation == "custom")
-        output_build = pool.run<Prepared>([this, v = substituted(package.output_validators[0])](int w) {
-            return prepare_validator(v, package, cache, "output validator", build,
-                                     setup.cpus[(size_t)w]);
-        });
+        for (const Program &v : package.output_validators)
+            output_builds.push_back(pool.run<Prepared>([this, v = substituted(v)](int w) {
+                return prepare_validator(v, package, cache, "output validator", build,
+                                         setup.cpus[(size_t)w]);
+            }));
     if (options.solutions.empty())
         for (const Program &v : package.input_validators)
             input_builds.push_back(pool.run<Prepared>([this, v = substituted(v)](int w) {
@@ -65,21 +66,33 @@ void Kit::build_validators(Pool &pool)
             }));
 }
 
-// The validators built, the judging is set up, its setup complete from here on.
+// The validators built, the judging is set up, its setup complete from here on. Every output
+// validator runs; a file of output_validators/ that is no program (of no language, such as
+// a header beside the validator's source) is skipped with a warning.
 void Kit::take_validators(Pool &pool)
 {
+    for (size_t i = 0; i < output_builds.size(); i++) {
+        Prepared v = await(output_builds[i], progress);
+        const std::string &path = package.output_validators[i].path;
+        if (v.no_language)
+            std::fprintf(stderr, "judge: warning: %s is skipped: %s\n", visible(path).c_str(),
+                         v.skipped.c_str());
+        else if (!v.skipped.empty())
+            fault(path + ": cannot be built here: " + v.skipped);
+        else
+            setup.validators.push_back(OutputValidator{v.command, path, v.address_space_mb});
+    }
     if (package.validation == "custom") {
-        Prepared v = await(output_build, progress);
-        if (!v.skipped.empty())
-            fault(package.output_validators[0].path + ": cannot be built here: " + v.skipped);
-        setup.validator = v.command;
-        setup.validator_name = package.output_validators[0].path;
         setup.default_validation = false;
+        if (setup.validators.empty())
+            fault(package.dir + "/output_validators: no output validator: neither a build script "
+                                "nor an executable run, nor the sources of one language");
+        if (package.interactive && setup.validators.size() > 1)
+            fault(package.dir + "/output_validators: more than one validator for an interactive problem");
     } else {
-        setup.validator = {bin + "/default-validator"};
-        setup.validator_name = bin + "/default-validator";
-        if (access(setup.validator[0].c_str(), X_OK) != 0)
-            fault(setup.validator[0] + " is missing: build the kit (cmake --build build)");
+        setup.validators = {OutputValidator{{bin + "/default-validator"}, bin + "/default-validator", 0}};
+        if (access(setup.validators[0].command[0].c_str(), X_OK) != 0)
+            fault(setup.validators[0].command[0] + " is missing: build the kit (cmake --build build)");
     }
     for (size_t i = 0; i < input_builds.size(); i++) {
         Prepared v = await(input_builds[i], progress);
@@ -90,6 +103,18 @@ void Kit::take_validators(Pool &pool)
             input_validators.push_back(std::move(v));
     }
     judging = std::make_unique<Judging>(setup, pool.size());
+}
+
+// Which interpreter runs each language that has a choice of them ("; Python 3 under
+// /usr/bin/pypy3"), or "": the time limits it infers depend on it.
+std::string Kit::interpreters() const
+{
+    std::string text;
+    for (const Language &l : languages)
+        if (!l.fallback_run.empty())
+            text += "; " + l.name + " under " + l.run[0] +
+                    (l.run == l.fallback_run ? " (the preferred one is not installed)" : "");
+    return text;
 }
 
 // Compiles the solutions; their runs, given to the pool later, refer to judged, which
@@ -220,6 +245,8 @@ int Kit::main()
                     user_name().c_str());
     if (options.keep)
         std::printf("judge: scratch directories kept in %s\n", visible(setup.scratch).c_str());
+    if (options.verbose && !interpreters().empty())
+        std::printf("judge: %s\n", interpreters().substr(2).c_str());
     if (!options.no_sandbox) {
         Accounting a = Box::accounting();
         if (options.verbose)

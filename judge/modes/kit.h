@@ -48,6 +48,7 @@ public:
 private:
     void build_validators(Pool &pool);
     void take_validators(Pool &pool);
+    std::string interpreters() const;
     std::vector<SolutionResults> &start(Pool &pool, const std::vector<std::string> &paths);
     void run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop);
     const std::vector<Outcome> &remeasured(Pool &pool, SolutionResults &j, const Program &submission);
@@ -67,7 +68,7 @@ private:
     Progress progress;
     std::string bin;
     std::string cache;
-    std::future<Prepared> output_build;
+    std::vector<std::future<Prepared>> output_builds;
     std::vector<std::future<Prepared>> input_builds;
     std::vector<Prepared> input_validators;
     std::vector<SolutionResults> judged;

@@ -9,6 +9,7 @@
 #include "report_text.h"
 #include "text.h"
 #include "validation_data.h"
+#include "write_limit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,8 +63,9 @@ int Kit::judge_submissions(Pool &pool)
             std::printf("%s/%s: skipped: %s\n", s.kind.c_str(), visible(s.name).c_str(), role.skipped.c_str());
             skipped++;
         } else if (!role.ignored.empty()) {
-            std::fprintf(stderr, "judge: %s/submissions/%s: %s, skipped\n",
-                         visible(package.dir).c_str(), visible(s.kind).c_str(), role.ignored.c_str());
+            if (&s == &package.submissions[0] || (&s - 1)->kind != s.kind)
+                std::fprintf(stderr, "judge: %s/submissions/%s: %s, skipped\n",
+                             visible(package.dir).c_str(), visible(s.kind).c_str(), role.ignored.c_str());
         } else {
             paths.push_back(with_constants(s.path, package.constants, setup.scratch));
             programs.push_back(&s);
@@ -94,6 +96,7 @@ int Kit::judge_submissions(Pool &pool)
     limit.source = options.time_limit ? "-t" : package.time_limit ? ".timelimit" : "inferred";
     bool stop = !judged_in_full(package);
     limit.resolution = stop ? 0 : package.time_resolution;
+    limit.interpreters = interpreters();
     bool inferred = limit.seconds == 0;
     if (inferred) {
         for (size_t i = 0; i < all.size(); i++)
@@ -161,10 +164,8 @@ int Kit::judge_submissions(Pool &pool)
         std::fputs(group_table(results).c_str(), stdout);
     std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
     if (options.write_timelimit) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", limit.seconds);
-        write_text_file(package.dir + "/.timelimit", std::string(text) + "\n");
-        std::printf("judge: time limit %s s written to %s/.timelimit\n", text, visible(package.dir).c_str());
+        std::string file = write_time_limit(package, limit.seconds);
+        std::printf("judge: time limit %g s written to %s\n", limit.seconds, visible(file).c_str());
     }
     return failed ? 1 : 0;
 }
