@@ -98,15 +98,26 @@ std::vector<std::pair<size_t, std::string>> declarations(const std::string &text
     return found;
 }
 
-// The last class (or interface, enum, record, object) declared before position end, or "".
-std::string class_before(const std::string &text, size_t end)
+// The innermost class (or interface, enum, record) whose body holds position at, or "": a
+// class declared and closed before it (a reader nested in Main) holds it not.
+std::string class_around(const std::string &text, size_t at)
 {
-    std::pair<size_t, std::string> last{0, ""};
-    for (const char *key : {"class", "interface", "enum", "record", "object"})
-        for (const auto &d : declarations(text, key))
-            if (d.first < end && (last.second.empty() || d.first > last.first))
-                last = d;
-    return last.second;
+    std::pair<size_t, std::string> inner{0, ""};
+    for (const char *key : {"class", "interface", "enum", "record"})
+        for (const auto &d : declarations(text, key)) {
+            size_t open = text.find('{', d.first);
+            if (open == std::string::npos || open > at)
+                continue;
+            size_t close = open;
+            for (int depth = 0; close < text.size(); close++) {
+                depth += text[close] == '{' ? 1 : text[close] == '}' ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            if (close > at && (inner.second.empty() || d.first > inner.first))
+                inner = d;
+        }
+    return inner.second;
 }
 
 // The package a source declares ("a.b" of "package a.b;"), or "".
@@ -234,7 +245,7 @@ std::string entry_point(const Language &lang, const std::string &dir,
         // The class that declares main, whatever the file is called (javac names the class
         // files by the classes).
         size_t at = text.find(main_mark);
-        name = at == std::string::npos ? "" : class_before(text, at);
+        name = at == std::string::npos ? "" : class_around(text, at);
         if (name.empty())
             name = stem(chosen);
     } else {

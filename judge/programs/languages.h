@@ -39,7 +39,7 @@ std::vector<std::string> own_files(const Language &lang, const std::vector<std::
 
 // The entry point of a program of language lang made of files (relative to dir), or "":
 // a file (Python: __main__.py, else the first), or a class (Java: in Main.java, else the
-// only file, else the one that declares main, the class that declares main; Kotlin: that
+// only file, else the one that declares main, the class whose body holds main; Kotlin: that
 // file's class, as kotlinc names it), with its package.
 std::string entry_point(const Language &lang, const std::string &dir,
                         const std::vector<std::string> &files);

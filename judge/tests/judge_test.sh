@@ -492,9 +492,11 @@ if [ "$(id -u)" != 0 ]; then
   private='unshare --user --map-root-user --mount --propagation private'
   as="unshare --user --map-user=$(id -u) --map-group=$(id -g)"
 fi
-# The work directory where fake/ stands for /tmp, if it lies there.
+# The work directory and the build's bin/ where fake/ stands for /tmp, where they lie there.
 keep="true"
-case $work in /tmp/*) keep="mkdir -p '$fake/${work#/tmp/}' && mount --bind '$work' '$fake/${work#/tmp/}'" ;; esac
+for dir in "$work" "$bin"; do
+  case $dir in /tmp/*) keep="$keep && mkdir -p '$fake/${dir#/tmp/}' && mount --bind '$dir' '$fake/${dir#/tmp/}'" ;; esac
+done
 cat > "$work/judge-private" <<EOF
 #!/bin/sh
 $keep && mount --rbind "$fake" /tmp && cd "$work" && exec $as timeout -k 5 120 "$bin/judge" "\$@"
