@@ -458,7 +458,9 @@ clocks() {
 printf '#include <stdio.h>\n#include <sys/resource.h>\nint main(void)\n{\n    setpriority(PRIO_PROCESS, 0, 10);\n    FILE *group = fopen("/proc/self/autogroup", "w");\n    if (group) {\n        fputs("10", group);\n        fclose(group);\n    }\n    for (volatile long i = 0;; i++) {\n    }\n}\n' > "$work/lowly.c"
 printf '#include <unistd.h>\nint main(void)\n{\n    sleep(30);\n    return 0;\n}\n' > "$work/sleeps.c"
 cpu=$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')
-taskset -c "$cpu" sh -c "while :; do :; done; : $marker" &
+# The spinning process is a session of its own, so that its scheduling group is its own and
+# holds the whole of its weight on this CPU, whatever the tests beside this one run.
+setsid taskset -c "$cpu" sh -c "while :; do :; done; : $marker" &
 hog=$!
 printf '#!/bin/sh\nexec taskset -c %s "%s/judge" "$@"\n' "$cpu" "$bin" > "$work/judge-one-cpu"
 chmod +x "$work/judge-one-cpu"
