@@ -297,6 +297,7 @@ void link_program(const Options &opt, int dir, const std::string &answer_name)
 struct Start {
     int in = -1, out = -1, err = -1;  // its standard streams
     int error_pipe = -1;              // close-on-exec: errno of a failed start
+    int started = -1;                 // in a sandbox: the run init's byte once PROGRAM is forked
     int dir = -1;                     // the run directory
     int mount = -1;                   // in a sandbox, its mount (make_run_directory)
     const wire::Run *run = nullptr;
@@ -441,6 +442,9 @@ bool hide(const char *path)
         child_fail(s.error_pipe);
     if (program == 0)
         start_program(opt, s);
+    ssize_t told = write(s.started, "", 1); // the run's clock starts at its program
+    (void)told;
+    close(s.started);
     for (;;) {
         int status;
         pid_t pid = wait(&status);
@@ -683,15 +687,25 @@ void serve(const Options &opt, wire::Message &request, int chld,
     wire::Ended ended = {};
     struct rusage before, after, ru = {};
     getrusage(RUSAGE_CHILDREN, &before);
-    double started = monotonic_seconds();
-    int status_pipe[2];
-    if (pipe2(status_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    int status_pipe[2], started_pipe[2];
+    if (pipe2(status_pipe, O_CLOEXEC | O_NONBLOCK) != 0 || pipe2(started_pipe, O_CLOEXEC) != 0)
         fail("pipe");
+    s.started = started_pipe[1];
     pid_t child = go.kind == wire::go ? start_run(opt, s, status_pipe[1]) : 0;
     if (child < 0)
         fail("starting the run");
-    for (int fd : {s.in, s.out, s.err, error_pipe[1], status_pipe[1]})
+    for (int fd : {s.in, s.out, s.err, error_pipe[1], status_pipe[1], started_pipe[1]})
         close(fd);
+    // The wall clock starts when the program does: the run init's namespaces and mounts,
+    // which a loaded machine may hold up, are judge's time, not the run's (waited for at most
+    // 5 s, well within judge's own backstop of the wall-clock limit and 10 s).
+    if (child > 0 && !opt.plain_dir) {
+        struct pollfd forked = {started_pipe[0], POLLIN, 0};
+        while (poll(&forked, 1, 5000) < 0 && errno == EINTR) {
+        }
+    }
+    close(started_pipe[0]);
+    double started = monotonic_seconds();
     // The run's wall-clock time ends where it ended, before the killing.
     if (go.kind == wire::go) {
         wait_program(opt, child, run, chld, status_pipe[0], ended, ru);
