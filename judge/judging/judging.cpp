@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -149,7 +150,9 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     // with, the feedback directory kept; the limits hold for each pass.
     Outcome out;
     std::string input = test.input;
-    for (int pass = 1;; pass++) {
+    if (program.answers)
+        out = answer_file(program, test, dir);
+    for (int pass = 1; !program.answers; pass++) {
         Outcome run = run_pass(worker, program, test, input, time_limit, dir);
         run.cpu_ms = std::max(run.cpu_ms, out.cpu_ms);
         run.peak_bytes = std::max(run.peak_bytes, out.peak_bytes);
@@ -178,6 +181,30 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         out.stderr_head = first_lines(read_file(out.dir + "/stderr", 4096), 5);
     if (setup.verbose)
         out.details = details(out, test);
+    return out;
+}
+
+// The answer is the file of the submission's directory at the test's name with .ans (none:
+// an empty answer); one larger than the output limit is OUTPUT LIMIT EXCEEDED, as a run's.
+Outcome Judging::answer_file(const Prepared &program, const Test &test, const std::string &dir)
+{
+    Outcome out;
+    out.ran = true;
+    out.dir = dir;
+    std::string file = program.dir + "/" + test.name + ".ans";
+    struct stat st;
+    bool given = stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    write_text_file(dir + "/stderr", "");
+    if (given && st.st_size > setup.limits.output_bytes) {
+        write_text_file(dir + "/answer", "");
+        out.verdict = make_verdict(Kind::output_limit);
+        return out;
+    }
+    if (given)
+        copy_file(file, dir + "/answer", 0600);
+    else
+        write_text_file(dir + "/answer", "");
+    out.verdict = validate(test, test.input, dir);
     return out;
 }
 
@@ -273,8 +300,12 @@ Outcome Judging::interactive(Box &box, const Test &test, const std::string &inpu
 {
     // to: the validator's output, the solution's input; from: the solution's output, read by
     // judge, which counts it against the output limit and hands it on to the validator.
-    int to[2], from[2], on[2];
-    if (pipe2(to, O_CLOEXEC) != 0 || pipe2(from, O_CLOEXEC) != 0 || pipe2(on, O_CLOEXEC) != 0)
+    // stop: written once the validator has ended without accepting, which decides the verdict:
+    // the solution's run ends then (one that spins on after its rejection would hold its
+    // worker to the limit, and its time would count towards an inferred limit).
+    int to[2], from[2], on[2], stop[2];
+    if (pipe2(to, O_CLOEXEC) != 0 || pipe2(from, O_CLOEXEC) != 0 || pipe2(on, O_CLOEXEC) != 0 ||
+        pipe2(stop, O_CLOEXEC) != 0)
         fault(std::string("cannot make pipes: ") + std::strerror(errno));
     const OutputValidator &judges = setup.validators[0];
     std::vector<std::string> argv = judges.command;
@@ -319,11 +350,16 @@ Outcome Judging::interactive(Box &box, const Test &test, const std::string &inpu
         close(from[0]);
     });
     HostEnd end;
-    std::thread waiter([&] { end = wait_host(validator); });
+    std::thread waiter([&] {
+        end = wait_host(validator);
+        if (end.timed_out || end.signal != 0 || end.status != 42)
+            (void)!write(stop[1], "", 1);
+    });
 
     RunRequest request = base;
     request.stdin_pipe = to[0];
     request.stdout_pipe = from[1];
+    request.stop_fd = stop[0];
     RunReport report = box.run(request);
     // Who ended first: the validator, when it had ended by the time the solution's run was
     // over (reaped by the waiter already, or waiting to be).
@@ -332,10 +368,26 @@ Outcome Judging::interactive(Box &box, const Test &test, const std::string &inpu
         waitid(P_PID, (id_t)validator.pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0
             ? info.si_pid == validator.pid
             : errno == ECHILD;
-    close(to[0]);
+    // The validator's output to a solution that has ended is read and dropped until the
+    // validator ends, as problemtools keeps that pipe open: a solution that stops reading
+    // early (and may still be accepted) gives the validator neither a broken pipe nor a
+    // full one.
+    std::atomic<bool> validator_ended{false};
+    std::thread dropper([&] {
+        static thread_local char buf[65536];
+        struct pollfd p = {to[0], POLLIN, 0};
+        while (!validator_ended)
+            if (poll(&p, 1, 20) > 0 && read(to[0], buf, sizeof buf) == 0)
+                break;
+    });
     close(from[1]);
     relay.join();
     waiter.join();
+    validator_ended = true;
+    dropper.join();
+    close(to[0]);
+    close(stop[0]);
+    close(stop[1]);
     if (flooded)
         report.output_exceeded = true;
 

@@ -517,6 +517,10 @@ void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chl
             wire::close_all(m.fds);
             if (got <= 0)
                 std::exit(0); // judge is gone: the namespace ends with its init
+            if (m.kind == wire::stop) {
+                ended.stopped = true;
+                return;
+            }
         }
     }
 }
@@ -712,7 +716,7 @@ void serve(const Options &opt, wire::Message &request, int chld,
         ended.wall_ms = (long long)((monotonic_seconds() - started) * 1000);
         if (ended.wall_exceeded)
             ended.wait_ms = run_wait_ms(opt, child);
-        kill_run(opt, child, !ended.wall_exceeded, ru);
+        kill_run(opt, child, !ended.wall_exceeded && !ended.stopped, ru);
     }
     if (read(error_pipe[0], &ended.exec_errno, sizeof ended.exec_errno) !=
         (ssize_t)sizeof ended.exec_errno)
