@@ -561,6 +561,25 @@ long long run_wait_ms(const Options &opt, pid_t child)
     return longest;
 }
 
+// Whether a run read its input, by the input's access time: set to the epoch once the input
+// is staged, it moves at the run's first read of it (read, mmap or exec, through any
+// descriptor or link: standard input, /dev/stdin opened anew, the file by its name), as the
+// run directory's mount keeps access times (relatime moves one older than the file's last
+// change). watch_reads is false where that cannot be told: a mount without access times
+// (noatime, without a sandbox), a time that cannot be set.
+bool watch_reads(int input, int dir)
+{
+    struct statvfs fs;
+    struct timespec times[2] = {{0, 0}, {0, UTIME_OMIT}};
+    return fstatvfs(dir, &fs) == 0 && !(fs.f_flag & ST_NOATIME) && futimens(input, times) == 0;
+}
+
+bool was_read(int input)
+{
+    struct stat st;
+    return fstat(input, &st) != 0 || st.st_atim.tv_sec != 0 || st.st_atim.tv_nsec != 0;
+}
+
 // Kills every process of the run and reaps them all. As init, kill(-1) reaches every
 // process of the namespace; each round kills what a fork of the last one started. Without
 // a sandbox, the program's process group.
@@ -631,18 +650,17 @@ void serve(const Options &opt, wire::Message &request, int chld,
     s.run = &run;
     s.filter = filter.data();
     s.filter_length = (unsigned short)filter.size();
+    int input = -1; // the staged input, kept to tell at the run's end whether it was read
     if (run.has_input) {
         int in = request.fds[next_fd++];
+        input = stage(dir, run.input_on_stdin ? ".input" : input_name, in);
         if (run.input_on_stdin) {
-            int copy = stage(dir, ".input", in);
-            close(copy);
             s.in = openat(dir, ".input", O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             if (s.in < 0 || unlinkat(dir, ".input", 0) != 0)
                 fail("the run's standard input");
-        } else {
-            close(stage(dir, input_name, in));
         }
     }
+    bool watched = input >= 0 && watch_reads(input, dir);
     for (const std::string &name : names)
         close(stage(dir, name, request.fds[next_fd++]));
     link_program(opt, dir, answer_name);
@@ -726,6 +744,9 @@ void serve(const Options &opt, wire::Message &request, int chld,
     struct statvfs fs;
     ended.room_full = !opt.plain_dir && fstatvfs(dir, &fs) == 0 &&
                       (fs.f_bavail == 0 || fs.f_favail == 0);
+    ended.input_unread = watched && !was_read(input);
+    if (input >= 0)
+        close(input);
 
     std::vector<int> answer;
     ended.answer = Answer::stdout_stream;
