@@ -10,6 +10,7 @@
 #include "constants.h"
 #include "expectations.h"
 #include "groups.h"
+#include "judge_limits.h"
 #include "words.h"
 
 #include <string>
@@ -34,7 +35,7 @@ struct Package {
     double time_multiplier = 5, time_safety_margin = 2;  // accepted to limit, limit to TLE
     double time_resolution = 1;      // the inferred limit is a multiple of it (2025-09)
     int validation_passes = 2;       // multi-pass: the most passes
-    long long memory_mb = 2048, output_mb = 8;
+    long long memory_mb = default_memory_mb, output_mb = default_output_mb;
     bool allow_writing_files = false;
     bool file_convention = false;    // judge.yaml, judge's own file: convention: file, the
                                      // file convention for the SOLUTIONs given
