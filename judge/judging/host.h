@@ -3,16 +3,12 @@
 // is killed at the end and on Ctrl-C.
 #pragma once
 
+#include "judge_limits.h"
+
 #include <string>
 #include <vector>
 
 namespace judge {
-
-struct HostLimits {
-    double wall_seconds = 60;
-    long long memory_bytes = 2048LL << 20;
-    long long file_bytes = 64LL << 20;
-};
 
 struct HostEnd {
     int status = -1;         // exit status, or -1

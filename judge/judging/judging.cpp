@@ -3,6 +3,7 @@
 #include "fault.h"
 #include "files.h"
 #include "host.h"
+#include "judge_limits.h"
 #include "score.h"
 #include "text.h"
 #include "tree.h"
@@ -191,12 +192,7 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
     out.dir = dir;
 
     RunRequest request;
-    request.limits = setup.limits;
-    request.limits.cpu_seconds = time_limit;
-    request.limits.wall_seconds = 3 * time_limit;
-    request.limits.disk_bytes = setup.limits.output_bytes + (1 << 20);
-    if (program.address_space_mb)
-        request.limits.address_bytes = request.limits.memory_bytes + (program.address_space_mb << 20);
+    request.limits = test_limits(setup.limits, time_limit, program.address_space_mb);
     bool stdio = setup.stdio || p.interactive;
     if (!p.interactive) {
         request.input_fd = open_or_fail(input, O_RDONLY);
@@ -255,8 +251,8 @@ Verdict Judging::validate(const Test &test, const std::string &input, const std:
         std::vector<std::string> argv = validator.command;
         argv.insert(argv.end(), {input, test.answer, dir + "/feedback/"});
         argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
-        HostLimits limits;
-        HostEnd end = run_host(argv, dir, dir + "/answer", dir + "/validator.out", limits);
+        HostEnd end =
+            run_host(argv, dir, dir + "/answer", dir + "/validator.out", validator_limits());
         if (end.timed_out)
             fault("the output validator " + validator.name + " passed its time limit on " + input);
         // The default validator's rejection is WRONG ANSWER; its message is for -v alone.
@@ -283,11 +279,7 @@ Outcome Judging::interactive(Box &box, const Test &test, const std::string &inpu
     std::vector<std::string> argv = judges.command;
     argv.insert(argv.end(), {input, test.answer, dir + "/feedback/"});
     argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
-    HostLimits limits;
-    limits.wall_seconds = base.limits.wall_seconds + 10;
-    // Its memory is an address-space limit: a language that reserves more than it uses (a
-    // JVM, PyPy) gets its room beyond it, as a solution does.
-    limits.memory_bytes = base.limits.memory_bytes + (judges.address_space_mb << 20);
+    HostLimits limits = interactive_validator_limits(base.limits, judges.address_space_mb);
     int err = open_or_fail(dir + "/validator.out", O_WRONLY | O_CREAT | O_TRUNC);
     HostProcess validator = start_host(argv, dir, on[0], to[1], err, limits);
     close(err);
@@ -398,7 +390,7 @@ bool Judging::input_accepted(const Prepared &validator, const std::string &name,
     const std::vector<std::string> &flags = input_flags_of(test, name.substr(name.rfind('/') + 1));
     argv.insert(argv.end(), flags.begin(), flags.end());
     argv.insert(argv.end(), test.args.begin(), test.args.end());
-    HostEnd end = run_host(argv, setup.scratch, test.input, out, HostLimits{});
+    HostEnd end = run_host(argv, setup.scratch, test.input, out, validator_limits());
     message = first_line(out);
     unlink(out.c_str());
     if (!end.timed_out && end.signal == 0 && end.status == 42)
@@ -417,7 +409,7 @@ bool Judging::output_accepted(const Test &test)
     std::vector<std::string> argv = setup.validators[0].command;
     argv.insert(argv.end(), {test.input, test.answer, dir + "/feedback/"});
     argv.insert(argv.end(), test.output_flags.begin(), test.output_flags.end());
-    HostEnd end = run_host(argv, dir, test.output, dir + "/validator.out", HostLimits{});
+    HostEnd end = run_host(argv, dir, test.output, dir + "/validator.out", validator_limits());
     if (end.timed_out)
         fault("the output validator " + setup.validators[0].name + " passed its time limit on " + test.output);
     Verdict v = validator_verdict(end.status, end.signal, "", "the output validator " + setup.validators[0].name,

@@ -7,6 +7,7 @@
 #include "expectations.h"
 #include "fault.h"
 #include "files.h"
+#include "judge_limits.h"
 #include "installed.h"
 #include "own_limits.h"
 #include "report_html.h"
@@ -194,9 +195,10 @@ int Kit::main()
     if (std::string why = options.no_sandbox ? "" : Box::unavailable(); !why.empty())
         fault(why);
 
-    setup.limits.memory_bytes = (options.memory_mb ? options.memory_mb : package.memory_mb) << 20;
+    setup.limits = solution_limits(options.memory_mb, package.memory_mb, package.output_mb);
     int workers = options.jobs ? options.jobs
-                               : default_workers(std::max(setup.limits.memory_bytes, 2048LL << 20));
+                               : default_workers(std::max(setup.limits.memory_bytes,
+                                                          build_limits().memory_bytes));
     // Before judge's first thread (the watcher of Ctrl-C) and anything built or judged.
     raise_own_limits(workers, setup.limits.memory_bytes);
     watch_signals();
@@ -207,7 +209,6 @@ int Kit::main()
     // tests' directories stay the judges' own.
     chmod(setup.scratch.c_str(), 0711);
     setup.package = &package;
-    setup.limits.output_bytes = package.output_mb << 20;
     for (const Test &t : package.tests)
         selected.push_back(options.test.empty() || glob_matches(options.test, t.name));
     if (std::find(selected.begin(), selected.end(), true) == selected.end())

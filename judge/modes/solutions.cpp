@@ -3,6 +3,7 @@
 
 #include "expected.h"
 #include "fault.h"
+#include "judge_limits.h"
 #include "report_text.h"
 #include "text.h"
 
@@ -14,7 +15,9 @@ namespace judge {
 // Judges the solutions named on the command line: every row, then a summary each.
 int Kit::judge_solutions(Pool &pool)
 {
-    results.time.seconds = options.time_limit ? options.time_limit : package.time_limit ? package.time_limit : 10;
+    results.time.seconds = options.time_limit ? options.time_limit
+                           : package.time_limit ? package.time_limit
+                                                : default_time_seconds;
     results.time.source = options.time_limit ? "-t" : package.time_limit ? ".timelimit" : "default";
     results.time.tle_seconds = results.time.seconds;
     double time_limit = results.time.seconds;

@@ -9,6 +9,7 @@
 #include "constants.h"
 #include "expectations.h"
 #include "groups.h"
+#include "judge_limits.h"
 #include "words.h"
 
 #include <string>
@@ -33,7 +34,7 @@ struct Package {
     double time_multiplier = 5, time_safety_margin = 2;  // accepted to limit, limit to TLE
     double time_resolution = 1;      // the inferred limit is a multiple of it (2025-09)
     int validation_passes = 2;       // multi-pass: the most passes
-    long long memory_mb = 2048, output_mb = 8;
+    long long memory_mb = default_memory_mb, output_mb = default_output_mb;
     bool allow_writing_files = false;
     std::vector<std::string> languages;  // the languages allowed, empty for all
     Constants constants;

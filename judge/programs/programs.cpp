@@ -2,6 +2,7 @@
 
 #include "fault.h"
 #include "files.h"
+#include "judge_limits.h"
 #include "paths.h"
 #include "text.h"
 #include "tree.h"
@@ -17,19 +18,6 @@
 namespace judge {
 
 namespace {
-
-// Limits of a compile or a build: a minute, 2 GiB, a log of 64 KiB, a room of 512 MiB.
-Limits build_limits()
-{
-    Limits l;
-    l.cpu_seconds = 60;
-    l.wall_seconds = 60;
-    l.memory_bytes = 2048LL << 20;
-    l.output_bytes = 64 << 10;
-    l.disk_bytes = 512LL << 20;
-    l.processes = 128;
-    return l;
-}
 
 // Where a program's files are: (name relative to the program, host path).
 struct Sources {
@@ -312,7 +300,8 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
     auto command_in = [&](const std::string &d) {
         if (!lang)
             return std::vector<std::string>{d + "/run"};
-        std::vector<std::string> c = expand(lang->run, s.files, main, d, 2048);
+        std::vector<std::string> c =
+            expand(lang->run, s.files, main, d, validator_limits().memory_bytes / mib);
         if (c[0].find('/') == std::string::npos)
             c[0] = find_program(c[0]);
         return c;
@@ -341,7 +330,8 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
             files.emplace_back(f, s.dir + "/" + f);
         std::vector<std::string> command = std::vector<std::string>{"/bin/sh", "build"};
         if (lang) {
-            command = expand(lang->compile, own_files(*lang, s.files), main, ".", 2048);
+            command = expand(lang->compile, own_files(*lang, s.files), main, ".",
+                             build_limits().memory_bytes / mib);
             command[0] = compiler;
         }
         RunReport r = build(command, files, work, lang, settings, cpu, p.log);

@@ -26,6 +26,7 @@
 // through /proc. Its own failures go to judge as one fault message, then it exits 2.
 #include "box_wire.h"
 #include "clock.h"
+#include "judge_limits.h"
 #include "tree.h"
 
 #include <algorithm>
@@ -363,7 +364,7 @@ void drop_own_capabilities(int error_pipe)
     set_limit(RLIMIT_FSIZE, (rlim_t)(opt.build ? run.room_bytes : run.output_bytes + 1),
               s.error_pipe);
     set_limit(RLIMIT_CORE, 0, s.error_pipe);
-    set_limit(RLIMIT_NOFILE, opt.build ? 1024 : 64, s.error_pipe);
+    set_limit(RLIMIT_NOFILE, opt.build ? build_open_files : run_open_files, s.error_pipe);
     // The main thread's stack may grow as far as the run's memory allows (its address space,
     // or the memory controller); unlimited, so that glibc gives a new thread its default
     // stack, not one of RLIMIT_STACK bytes, which an address-space limit would not hold.

@@ -2,6 +2,7 @@
 // accounting on cgroup v1 and v2. A run costs a few reads and writes of files kept open and,
 // on v2, a mkdir, the box's two processes moved and an rmdir.
 #include "cgroup.h"
+#include "judge_limits.h"
 #include "text.h"
 
 #include <atomic>
@@ -447,7 +448,7 @@ bool make(Group &g, std::string &error)
     if (!make_dirs(g, unique_name(), error))
         return false;
     // Until the first run sets its own: room for judge-box and a start.
-    return set_limits(g, g.limit_set, 8, error);
+    return set_limits(g, g.limit_set, idle_box_processes, error);
 }
 
 void remove(Group &g)
@@ -461,7 +462,7 @@ bool prepare(Group &g, long long memory_bytes, long long staged_bytes, long long
              std::string &error)
 {
     // Room for the copies it is about to make, and for what judge-box allocates meanwhile.
-    long long room = round_up_mib(staged_bytes) + (2 << 20);
+    long long room = round_up_mib(staged_bytes) + staging_slack_bytes;
     if (g.version == 2)
         return renew(g, memory_bytes + room, processes, error);
     // Only what an earlier run left on the file lists (the page cache of what it read) could

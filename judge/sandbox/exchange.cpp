@@ -2,6 +2,7 @@
 
 #include "cgroup.h"
 #include "clock.h"
+#include "judge_limits.h"
 #include "text.h"
 
 #include <algorithm>
@@ -151,7 +152,7 @@ bool drain_run(Instance &s, const RunRequest &request, const Composed &c, Drain 
     const Limits &lim = request.limits;
     cgroup::Group &cg = s.cgroup;
     long long room = lim.disk_bytes + c.staged;
-    double backstop = x.started + lim.wall_seconds + 10;
+    double backstop = x.started + lim.wall_seconds + backstop_seconds;
     while (out.from >= 0 || err.from >= 0 || (!x.reported && !x.gone)) {
         struct pollfd p[3] = {{(x.reported || x.gone) ? -1 : s.sock, POLLIN, 0},
                               {out.from, POLLIN, 0}, {err.from, POLLIN, 0}};
@@ -228,7 +229,7 @@ Composed compose(const RunRequest &request, bool address_limit)
     run.cpu_seconds = lim.cpu_seconds;
     run.wall_seconds = lim.wall_seconds;
     run.memory_bytes = lim.memory_bytes;
-    run.address_bytes = lim.address_bytes ? lim.address_bytes : lim.memory_bytes;
+    run.address_bytes = address_space_of(lim);
     run.output_bytes = lim.output_bytes;
     run.processes = lim.processes;
     run.has_input = request.input_fd >= 0;

@@ -86,7 +86,7 @@ RunReport Box::run(const RunRequest &request)
     // bubblewrap, judge-box and the run's init beside the run's own.
     if (cg.version != 0 &&
         !cgroup::prepare(cg, lim.memory_bytes, c.room_bytes - lim.disk_bytes,
-                         lim.processes + 4, report.error))
+                         lim.processes + box_own_processes, report.error))
         return report;
     Exchanged x;
     if (!exchange(s, request, c, x, report.error))

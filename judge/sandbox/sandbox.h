@@ -12,6 +12,7 @@
 // memory passed its limit is stopped by the memory limit.
 #pragma once
 
+#include "judge_limits.h"
 #include "run_end.h"
 
 #include <cstddef>
@@ -20,19 +21,6 @@
 #include <vector>
 
 namespace judge {
-
-// The limits of one run.
-struct Limits {
-    double cpu_seconds = 10;         // CPU time of all the run's processes together
-    double wall_seconds = 30;        // wall-clock time from the start of the run
-    long long memory_bytes = 2048LL << 20;
-    long long output_bytes = 8LL << 20;  // standard output, standard error, each file written
-    long long disk_bytes = 9LL << 20;    // the run directory's room, beyond the copies of
-                                         // the input and files it is given
-    int processes = 64;              // processes and threads
-    long long address_bytes = 0;     // where memory is an address-space limit (no cgroups):
-                                     // the run's address space, 0 for memory_bytes
-};
 
 // What a Box is for: a solution's runs, or a build (a compile, a validator's build script),
 // which may start processes, writes its outputs in the run directory, and gets TMPDIR there.

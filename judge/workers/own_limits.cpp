@@ -1,6 +1,7 @@
 #include "own_limits.h"
 
 #include "fault.h"
+#include "judge_limits.h"
 
 #include <string>
 #include <sys/resource.h>
@@ -30,8 +31,8 @@ std::string figure(rlim_t value, const Need &n)
 
 void raise_own_limits(int workers, long long memory_bytes)
 {
-    const rlim_t per_worker = 128 + 4 + 8; // a build's processes, bubblewrap's two, judge-box
-                                           // and a run's init, and validators' room
+    const rlim_t per_worker =
+        (rlim_t)(build_limits().processes + box_own_processes + validator_processes);
     const Need needs[] = {
         {RLIMIT_CPU, "CPU time", "-t", 1, " s", unlimited, " (judge sets each run's own)"},
         {RLIMIT_FSIZE, "file size", "-f", 1024, " KiB", unlimited, " (judge sets each run's own)"},
@@ -39,7 +40,7 @@ void raise_own_limits(int workers, long long memory_bytes)
          " (judge sets each run's own, and a JVM reserves far more than it uses)"},
         {RLIMIT_STACK, "stack size", "-s", 1024, " KiB", (rlim_t)memory_bytes,
          " (a run's stack is its memory limit)"},
-        {RLIMIT_NOFILE, "open files", "-n", 1, "", 1024, " (a build may open as many)"},
+        {RLIMIT_NOFILE, "open files", "-n", 1, "", build_open_files, " (a build may open as many)"},
         {RLIMIT_NPROC, "process", "-u", 1, "", per_worker * (rlim_t)workers + 16,
          " for " + std::to_string(workers) + " workers (-j sets fewer)"},
     };

@@ -1,0 +1,57 @@
+#include "judge_limits.h"
+
+namespace judge {
+
+Limits solution_limits(long long option_memory_mb, long long package_memory_mb,
+                       long long package_output_mb)
+{
+    Limits l;
+    l.memory_bytes = (option_memory_mb ? option_memory_mb : package_memory_mb) * mib;
+    l.output_bytes = package_output_mb * mib;
+    return l;
+}
+
+Limits test_limits(const Limits &solution, double time_limit, long long address_space_mb)
+{
+    Limits l = solution;
+    l.cpu_seconds = time_limit;
+    l.wall_seconds = 3 * time_limit;
+    l.disk_bytes = solution.output_bytes + mib;
+    if (address_space_mb)
+        l.address_bytes = l.memory_bytes + address_space_mb * mib;
+    return l;
+}
+
+Limits build_limits()
+{
+    Limits l;
+    l.cpu_seconds = 60;
+    l.wall_seconds = 60;
+    l.memory_bytes = 2048 * mib;
+    l.output_bytes = 64 << 10;
+    l.disk_bytes = 512 * mib;
+    l.processes = 128;
+    return l;
+}
+
+long long address_space_of(const Limits &limits)
+{
+    return limits.address_bytes ? limits.address_bytes : limits.memory_bytes;
+}
+
+HostLimits validator_limits()
+{
+    return HostLimits{};
+}
+
+HostLimits interactive_validator_limits(const Limits &run_limits, long long address_space_mb)
+{
+    HostLimits l;
+    l.wall_seconds = run_limits.wall_seconds + backstop_seconds;
+    // Its memory is an address-space limit: a language that reserves more than it uses (a
+    // JVM, PyPy) gets its room beyond it, as a solution does.
+    l.memory_bytes = run_limits.memory_bytes + address_space_mb * mib;
+    return l;
+}
+
+} // namespace judge
