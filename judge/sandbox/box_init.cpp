@@ -1,0 +1,103 @@
+// A run's init and start (box_init.h).
+#include "box_init.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+namespace judge::box {
+
+namespace {
+
+// What /proc tells about the machine's other users: keys, locks, timers, SysV IPC.
+const char *const hidden_proc_files[] = {"/proc/key-users", "/proc/keys", "/proc/locks",
+                                         "/proc/timer_list", "/proc/sched_debug",
+                                         "/proc/sysvipc"};
+
+// Covers a path of /proc: a directory with an empty read-only tmpfs, a file with /dev/null.
+bool hide(const char *path)
+{
+    struct stat st;
+    if (lstat(path, &st) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(st.st_mode))
+        return mount("hidden", path, "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                     "size=4096,nr_inodes=1") == 0;
+    if (mount("/dev/null", path, nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    // Read-only with the flags it has: the kernel refuses to clear those of a mount that a
+    // user namespace inherited (/dev's nosuid, say, on a machine whose /dev has it).
+    struct statvfs fs;
+    if (statvfs(path, &fs) != 0)
+        return false;
+    unsigned long flags = MS_BIND | MS_REMOUNT | MS_RDONLY;
+    for (auto [st, ms] : {std::pair{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV},
+                          {ST_NOEXEC, MS_NOEXEC}, {ST_NOATIME, MS_NOATIME},
+                          {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}})
+        if (fs.f_flag & st)
+            flags |= ms;
+    return mount(nullptr, path, nullptr, flags, nullptr) == 0;
+}
+
+// The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace
+// in a mount namespace of the run's, so that no PID, no /proc/1 and no count of an earlier
+// run is in sight; then the program as its first child. It reaps every orphan of the run
+// until the program ends, then sends the program's wait status and exits, and the kernel
+// kills and reaps whatever the run left. Signals from the run cannot reach it.
+[[noreturn]] void run_init(const Options &opt, const Start &s, int status_pipe)
+{
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+        child_fail(s.error_pipe);
+    for (const char *path : hidden_proc_files)
+        if (!hide(path))
+            child_fail(s.error_pipe);
+    if (move_mount(s.mount, "", AT_FDCWD, "/box", MOVE_MOUNT_F_EMPTY_PATH) != 0)
+        child_fail(s.error_pipe);
+    pid_t program = fork();
+    if (program < 0)
+        child_fail(s.error_pipe);
+    if (program == 0)
+        start_program(opt, s);
+    ssize_t told = write(s.started, "", 1); // the run's clock starts at its program
+    (void)told;
+    close(s.started);
+    for (;;) {
+        int status;
+        pid_t pid = wait(&status);
+        if (pid == program) {
+            ssize_t sent = write(status_pipe, &status, sizeof status); // judge-box reads it
+            (void)sent;
+            _exit(0);
+        }
+        if (pid < 0 && errno != EINTR)
+            _exit(0);
+    }
+}
+
+} // namespace
+
+pid_t start_run(const Options &opt, const Start &s, int status_pipe)
+{
+    if (opt.plain_dir) {
+        pid_t child = fork();
+        if (child == 0)
+            start_program(opt, s);
+        return child;
+    }
+    pid_t child = (pid_t)syscall(SYS_clone, CLONE_NEWPID | CLONE_NEWNS | SIGCHLD, nullptr,
+                                 nullptr, nullptr, nullptr);
+    if (child == 0)
+        run_init(opt, s, status_pipe);
+    return child;
+}
+
+} // namespace judge::box

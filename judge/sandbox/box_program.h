@@ -1,0 +1,37 @@
+// A run's program, started in its child process: its resource limits, the three standard
+// streams and nothing else, no capabilities, the seccomp filter, then PROGRAM; and the
+// capabilities no run can gain, dropped once at judge-box's start.
+#pragma once
+
+#include "box_options.h"
+#include "box_wire.h"
+
+#include <linux/filter.h>
+
+namespace judge::box {
+
+// The descriptors the run's program gets, and what it needs to start.
+struct Start {
+    int in = -1, out = -1, err = -1;  // its standard streams
+    int error_pipe = -1;              // close-on-exec: errno of a failed start
+    int started = -1;                 // in a sandbox: the run init's byte once PROGRAM is forked
+    int dir = -1;                     // the run directory
+    int mount = -1;                   // in a sandbox, its mount (make_run_directory)
+    const wire::Run *run = nullptr;
+    const sock_filter *filter = nullptr;
+    unsigned short filter_length = 0;
+};
+
+// In the child, before PROGRAM starts: sends errno through the close-on-exec pipe.
+[[noreturn]] void child_fail(int error_pipe);
+
+// Once, at judge-box's start in a sandbox: the ambient set cleared and the bounding set
+// emptied, so that no run can gain a capability at an exec. judge-box keeps its own
+// (CAP_SYS_ADMIN for the run directories' mounts), which each run drops.
+void drop_bounding_capabilities();
+
+// In the child: limits, the three standard streams and nothing else, no capabilities, the
+// filter, then PROGRAM.
+[[noreturn]] void start_program(const Options &opt, const Start &s);
+
+} // namespace judge::box
