@@ -184,6 +184,9 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
         out.cpu_ms = report.cpu_ms;
         out.wall_ms = report.wall_ms;
         out.peak_bytes = report.peak_bytes;
+        // Under the file convention, no answer file (its standard output is no answer).
+        out.silent = report.input_unread &&
+                     (report.answer_bytes == 0 || (!stdio && report.answer != Answer::regular));
         std::optional<Verdict> decided =
             run_verdict(report, request.limits, stdio ? "" : p.base + ".out", program.name);
         out.verdict = decided ? *decided

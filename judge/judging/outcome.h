@@ -18,6 +18,7 @@ struct Outcome {
     std::string judge_message;  // 2025-09: the whole of it (64 KiB at most)
     std::string stderr_head;  // for a verdict not CORRECT!: standard error's first lines
     bool ran = false;      // false: not run (an earlier test decided the verdict)
+    bool silent = false;   // it read none of its input and wrote no answer
 };
 
 } // namespace judge
