@@ -105,7 +105,9 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     // with, the feedback directory kept; the limits hold for each pass.
     Outcome out;
     std::string input = test.input;
-    for (int pass = 1;; pass++) {
+    if (program.answers)
+        out = answer_file(program, test, dir);
+    for (int pass = 1; !program.answers; pass++) {
         Outcome run = run_pass(worker, program, test, input, time_limit, dir);
         run.cpu_ms = std::max(run.cpu_ms, out.cpu_ms);
         run.peak_bytes = std::max(run.peak_bytes, out.peak_bytes);
@@ -134,6 +136,30 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
         out.stderr_head = first_lines(read_file(out.dir + "/stderr", 4096), 5);
     if (setup.verbose)
         out.details = details(out, test, p.interactive);
+    return out;
+}
+
+// The answer is the file of the submission's directory at the test's name with .ans (none:
+// an empty answer); one larger than the output limit is OUTPUT LIMIT EXCEEDED, as a run's.
+Outcome Judging::answer_file(const Prepared &program, const Test &test, const std::string &dir)
+{
+    Outcome out;
+    out.ran = true;
+    out.dir = dir;
+    std::string file = program.dir + "/" + test.name + ".ans";
+    struct stat st;
+    bool given = stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    write_text_file(dir + "/stderr", "");
+    if (given && st.st_size > setup.limits.output_bytes) {
+        write_text_file(dir + "/answer", "");
+        out.verdict = make_verdict(Kind::output_limit);
+        return out;
+    }
+    if (given)
+        copy_file(file, dir + "/answer", 0600);
+    else
+        write_text_file(dir + "/answer", "");
+    out.verdict = judge_answer(setup.validators, setup.default_validation, test, test.input, dir);
     return out;
 }
 

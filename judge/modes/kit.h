@@ -49,7 +49,8 @@ private:
     void build_validators(Pool &pool);
     void take_validators(Pool &pool);
     std::string interpreters() const;
-    std::vector<SolutionResults> &start(Pool &pool, const std::vector<std::string> &paths);
+    std::vector<SolutionResults> &start(Pool &pool, const std::vector<std::string> &paths,
+                                        const std::vector<Declared> &declared = {});
     void run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop);
     const std::vector<Outcome> &remeasured(Pool &pool, SolutionResults &j, const Program &submission);
     int judge_solutions(Pool &pool);

@@ -54,6 +54,7 @@ int Kit::judge_submissions(Pool &pool)
         fault(package.dir + "/submissions: missing: no solution to judge");
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
+    std::vector<Declared> declared;
     results.submissions_mode = true;
     std::vector<Role> roles;
     int &skipped = results.skipped;
@@ -69,10 +70,11 @@ int Kit::judge_submissions(Pool &pool)
         } else {
             paths.push_back(with_constants(s.path, package.constants, setup.scratch));
             programs.push_back(&s);
+            declared.push_back(s.declared);
             roles.push_back(role);
         }
     }
-    std::vector<SolutionResults> &all = start(pool, paths);
+    std::vector<SolutionResults> &all = start(pool, paths, declared);
     take_validators(pool);
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)

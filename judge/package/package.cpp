@@ -30,7 +30,7 @@ std::vector<Program> programs_in(const Package &p, const std::string &dir, const
         return programs;
     for (const std::string &name : names_in(dir)) {
         check_tree_inside(p.dir, dir + "/" + name);
-        programs.push_back(Program{name, dir + "/" + name, kind, {}});
+        programs.push_back(Program{name, dir + "/" + name, kind, {}, {}});
     }
     return programs;
 }
@@ -255,7 +255,7 @@ Package read_package(const std::string &dir)
         p.output_validators = programs_in(p, outputs, "");
     } else if (is_dir(outputs)) {
         check_tree_inside(p.dir, outputs);
-        p.output_validators = {Program{p.words->output_validators, outputs, "", {}}};
+        p.output_validators = {Program{p.words->output_validators, outputs, "", {}, {}}};
         p.validation = "custom";
     }
     p.input_validators = programs_in(p, p.dir + "/input_validators", "");
@@ -281,8 +281,10 @@ Package read_package(const std::string &dir)
             if (!is_dir(submissions + "/" + kind))
                 continue;
             for (Program &s : programs_in(p, submissions + "/" + kind, kind)) {
-                if (!legacy)
+                if (!legacy) {
                     s.requirements = requirements_of(kind + "/" + s.name, yaml, expectations);
+                    s.declared = declared_of(kind + "/" + s.name, yaml, expectations);
+                }
                 p.submissions.push_back(std::move(s));
             }
         }

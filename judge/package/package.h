@@ -23,6 +23,7 @@ struct Program {             // a submission or a validator: one file, or a dire
     std::string path;
     std::string kind;        // submissions: the directory below submissions/ (accepted, ...)
     std::vector<Requirement> requirements;  // 2025-09 submissions: what it must get
+    Declared declared;                      // ... and what submissions.yaml says it is
 };
 
 struct Package {

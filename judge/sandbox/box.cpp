@@ -180,7 +180,7 @@ wire::Ended run_program(const Options &opt, bool go, Start s, int error_pipe, in
         ended.wall_ms = (long long)((monotonic_seconds() - started) * 1000);
         if (ended.wall_exceeded)
             ended.wait_ms = run_wait_ms(opt, child);
-        kill_run(opt, child, !ended.wall_exceeded, ru);
+        kill_run(opt, child, !ended.wall_exceeded && !ended.stopped, ru);
     }
     if (read(error_pipe, &ended.exec_errno, sizeof ended.exec_errno) !=
         (ssize_t)sizeof ended.exec_errno)

@@ -164,9 +164,12 @@ bool drain_run(Instance &s, const RunRequest &request, const Composed &c, Drain 
     cgroup::Group &cg = s.cgroup;
     long long room = lim.disk_bytes + c.staged;
     double backstop = x.started + lim.wall_seconds + backstop_seconds;
+    bool stop_sent = false;
     while (out.from >= 0 || err.from >= 0 || (!x.reported && !x.gone)) {
-        struct pollfd p[3] = {{(x.reported || x.gone) ? -1 : s.sock, POLLIN, 0},
-                              {out.from, POLLIN, 0}, {err.from, POLLIN, 0}};
+        bool running = !x.reported && !x.gone;
+        struct pollfd p[4] = {{running ? s.sock : -1, POLLIN, 0},
+                              {out.from, POLLIN, 0}, {err.from, POLLIN, 0},
+                              {running && !stop_sent ? request.stop_fd : -1, POLLIN, 0}};
         double left = backstop - monotonic_seconds();
         if (left <= 0 && !x.gone) {
             x.fault = "judge-box did not end the run in time";
@@ -182,7 +185,7 @@ bool drain_run(Instance &s, const RunRequest &request, const Composed &c, Drain 
             cgroup::sample(cg);
             wait_ms = std::min(wait_ms, 10);
         }
-        if (poll(p, 3, wait_ms) < 0 && errno != EINTR) {
+        if (poll(p, 4, wait_ms) < 0 && errno != EINTR) {
             error = errno_text("poll");
             return false;
         }
@@ -196,6 +199,13 @@ bool drain_run(Instance &s, const RunRequest &request, const Composed &c, Drain 
         // standard error, which is no answer, is only cut.
         if (out.got > lim.output_bytes)
             x.output_exceeded = true;
+        if (p[3].revents) {
+            stop_sent = true;
+            if (!wire::send(s.sock, wire::stop, "", {})) {
+                error = errno_text("cannot stop the run");
+                return false;
+            }
+        }
         if (!p[0].revents)
             continue;
         wire::Message msg;
