@@ -72,8 +72,9 @@ Box &Judging::box_for(int worker, const Prepared &program, const std::vector<std
 
 // With --keep, a directory of the test's own, named by its count and the test (test.3.secret-big-1);
 // else its worker's, used again test after test:
-// its files truncated as they are opened again and its feedback directory emptied, so that
-// a test makes no files of judge's anew (every one costs the file system an inode).
+// its files cut to length as they are written again (files.h: end_at_offset) and its
+// feedback directory emptied, so that a test makes no files of judge's anew (every one costs
+// the file system an inode).
 std::string Judging::test_dir(int worker, const Test &test)
 {
     Slot &slot = slots[(size_t)worker];
@@ -178,8 +179,8 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
         request.input_name = stdio ? "" : p.base + ".in";
         request.answer_name = stdio ? "" : p.base + ".out";
     }
-    request.answer_fd = open_or_fail(out.dir + "/answer", O_RDWR | O_CREAT | O_TRUNC);
-    request.stderr_fd = open_or_fail(out.dir + "/stderr", O_RDWR | O_CREAT | O_TRUNC);
+    request.answer_fd = open_or_fail(out.dir + "/answer", O_RDWR | O_CREAT);
+    request.stderr_fd = open_or_fail(out.dir + "/stderr", O_RDWR | O_CREAT);
     if (setup.keep) {
         mkdir((out.dir + "/run").c_str(), 0700);
         request.collect_dir_fd = open_or_fail(out.dir + "/run", O_RDONLY | O_DIRECTORY);
@@ -199,6 +200,8 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
                               program.name, setup.verbose);
     else
         report = run_fed(box, request);
+    end_at_offset(request.answer_fd, out.dir + "/answer");
+    end_at_offset(request.stderr_fd, out.dir + "/stderr");
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
         if (fd >= 0)
             close(fd);

@@ -4,16 +4,17 @@
 //
 // A run: a fresh tmpfs at /box of the run's room (in DIR without a sandbox, emptied), the
 // run's input and files copied into it, the links to the program's files made
-// (box_directory.h), then, on judge's go, PROGRAM forked with its limits and seccomp filter
+// (box_directory.h), then, on judge's go, PROGRAM started with its limits and seccomp filter
 // (box_program.h, box_filter.h), its standard output and error pipes whose read ends judge
 // drains. When PROGRAM ends or the wall-clock limit passes, every process of the run is
 // killed and reaped (box_wait.h); then the answer file and the collected files go to judge
 // as descriptors, the run directory is closed (it ends with the run's mount namespace), and
 // the report follows. In a sandbox each run has a PID namespace, a mount namespace and a
 // /proc of its own, under an init of its own (box_init.h), so that nothing of an earlier run
-// is in sight. Costs per run: two forks (one a clone of namespaces) and an exec, the mounts
-// of /box and /proc, a few messages; no unmount (the run's mount namespace goes with its
-// init).
+// is in sight. Costs per run: a fork that clones namespaces (the run's init), a clone that
+// shares the init's memory until PROGRAM's exec (box_program.h: spawn_program), the exec,
+// the mounts of /box and /proc, a few messages; no unmount (the run's mount namespace goes
+// with its init).
 //
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2
@@ -274,6 +275,7 @@ int main(int argc, char **argv)
     signal(SIGPIPE, SIG_IGN);
     if (!opt.plain_dir)
         drop_bounding_capabilities();
+    opt.env = program_environment(opt);
     sigset_t chld_set;
     sigemptyset(&chld_set);
     sigaddset(&chld_set, SIGCHLD);

@@ -62,11 +62,9 @@ bool hide(const char *path)
             child_fail(s.error_pipe);
     if (move_mount(s.mount, "", AT_FDCWD, "/box", MOVE_MOUNT_F_EMPTY_PATH) != 0)
         child_fail(s.error_pipe);
-    pid_t program = fork();
+    pid_t program = spawn_program(opt, s);
     if (program < 0)
         child_fail(s.error_pipe);
-    if (program == 0)
-        start_program(opt, s);
     ssize_t told = write(s.started, "", 1); // the run's clock starts at its program
     (void)told;
     close(s.started);
@@ -87,12 +85,8 @@ bool hide(const char *path)
 
 pid_t start_run(const Options &opt, const Start &s, int status_pipe)
 {
-    if (opt.plain_dir) {
-        pid_t child = fork();
-        if (child == 0)
-            start_program(opt, s);
-        return child;
-    }
+    if (opt.plain_dir)
+        return spawn_program(opt, s);
     pid_t child = (pid_t)syscall(SYS_clone, CLONE_NEWPID | CLONE_NEWNS | SIGCHLD, nullptr,
                                  nullptr, nullptr, nullptr);
     if (child == 0)

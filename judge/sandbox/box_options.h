@@ -20,6 +20,7 @@ struct Options {
     const char *files_dir = nullptr;   // -p: the program's files
     std::vector<std::string> files;    // the names at their top (top_names, box_directory.h)
     char **program = nullptr;
+    std::vector<char *> env;           // PROGRAM's environment (program_environment, box_program.h)
 };
 
 // Reads the command line; a wrong one is a usage line on standard error and exit 2.

@@ -40,6 +40,17 @@ long long size_of(int fd)
     return fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? (long long)st.st_size : 0;
 }
 
+// A file judge-box copies into the run directory: its size, its pages read ahead here, so
+// that its page cache is charged to judge's cgroup rather than to the box's. Under cgroup v1
+// the box's file cache is emptied (memory.force_empty, some 0.8 ms of reclaim) before the
+// next run, which evicts the file: a package's inputs were read and charged to the box again
+// and emptied again test after test.
+long long staged_size(int fd)
+{
+    posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED); // advice: nothing fails without it
+    return size_of(fd);
+}
+
 // One output of a run (its standard output or error): drained into judge's file, at most
 // limit bytes kept.
 struct Drain {
@@ -250,11 +261,11 @@ Composed compose(const RunRequest &request, bool address_limit)
     run.address_limit = address_limit;
     if (run.has_input) {
         c.fds.push_back(request.input_fd);
-        c.staged += size_of(request.input_fd);
+        c.staged += staged_size(request.input_fd);
     }
     for (const auto &file : request.files) {
         c.fds.push_back(file.second);
-        c.staged += size_of(file.second);
+        c.staged += staged_size(file.second);
     }
     if (c.interactive)
         c.fds.insert(c.fds.end(), {request.stdin_pipe, request.stdout_pipe});
