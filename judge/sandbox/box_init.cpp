@@ -96,11 +96,25 @@ pid_t start_run(const Options &opt, const Start &s, int status_pipe)
 {
     if (opt.plain_dir)
         return spawn_program(opt, s);
-    pid_t child = (pid_t)syscall(SYS_clone, CLONE_NEWPID | CLONE_NEWNS | SIGCHLD, nullptr,
-                                 nullptr, nullptr, nullptr);
-    if (child == 0)
-        run_init(opt, s, status_pipe);
-    return child;
+    // The init shares judge-box's memory (CLONE_VM), which is neither copied nor torn down
+    // a run: it runs beside judge-box on a stack of its own, from what judge-box keeps
+    // unchanged until the run ends (opt, s), and writes no memory but its stack and errno,
+    // which judge-box reads only after its own failed calls, and those come after the run's
+    // start, when the init writes no errno until it exits (its wait() succeeds).
+    struct Init {
+        const Options *opt;
+        const Start *s;
+        int status_pipe;
+    };
+    static Init init;
+    alignas(16) static char stack[64 << 10];
+    init = {&opt, &s, status_pipe};
+    return clone(
+        [](void *arg) -> int {
+            const Init *p = static_cast<const Init *>(arg);
+            run_init(*p->opt, *p->s, p->status_pipe);
+        },
+        stack + sizeof stack, CLONE_VM | CLONE_NEWPID | CLONE_NEWNS | SIGCHLD, &init);
 }
 
 } // namespace judge::box
