@@ -166,29 +166,6 @@ void Kit::run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop
     }
 }
 
-void Kit::print_row(const Test &test, const Outcome &out)
-{
-    const char *colour = out.verdict.kind == Kind::correct ? colours.green : colours.red;
-    std::printf("%-24s %s%-34s%s %6s s %8s MiB\n", visible(test.name).c_str(), colour,
-                out.verdict.text.c_str(), colours.plain, seconds(out.cpu_ms).c_str(),
-                mebibytes(out.peak_bytes).c_str());
-    std::fputs(out.details.c_str(), stdout);
-    if (options.keep)
-        std::printf("    kept: %s/ (run/: the run directory's files; answer; stderr; feedback/)\n",
-                    visible(out.dir).c_str());
-    std::fflush(stdout);
-}
-
-// A scoring problem's summary gives the score.
-std::string Kit::score_text(const Result &result) const
-{
-    if (!package.scoring)
-        return "";
-    char text[64];
-    std::snprintf(text, sizeof text, ", score %g", result.score);
-    return text;
-}
-
 int Kit::main()
 {
     bin = kit_bin();

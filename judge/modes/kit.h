@@ -14,6 +14,7 @@
 #include "pool.h"
 #include "programs.h"
 #include "record.h"
+#include "report_text.h"
 #include "results.h"
 
 #include <atomic>
@@ -56,8 +57,6 @@ private:
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
     int validate_data(Pool &pool);
-    void print_row(const Test &test, const Outcome &out);
-    std::string score_text(const Result &result) const;
 
     const Options &options;
     Package package;

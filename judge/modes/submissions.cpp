@@ -150,13 +150,7 @@ int Kit::judge_submissions(Pool &pool)
             continue;
         }
         (held.ok ? passed : failed)++;
-        std::printf("%s: %s (largest time %s s%s): %s%s%s\n", name.c_str(),
-                    held.whole.verdict.text.c_str(), seconds(held.whole.cpu_ms).c_str(),
-                    score_text(held.whole).c_str(), held.ok ? colours.green : colours.red,
-                    held.ok ? "as expected"
-                    : stop  ? ("FAILED: expected " + held.expected).c_str()
-                            : ("FAILED: " + visible(held.expected)).c_str(),
-                    colours.plain);
+        std::fputs(submission_summary(name, held, stop, package.scoring, colours).c_str(), stdout);
         std::fputs(margin_line(r, limit).c_str(), stdout);
         if (!r.as_expected || options.verbose)
             std::fputs(failure_details(r).c_str(), stdout);

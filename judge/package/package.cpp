@@ -35,8 +35,16 @@ std::vector<Program> programs_in(const Package &p, const std::string &dir, const
     return programs;
 }
 
-void read_megabytes(Package &p, const YAML::Node &limits, const std::string &file)
+// problem.yaml's limits, a map, its unknown keys warned of, its memory and output read
+// (both versions have them); a null node where there are none.
+YAML::Node read_limits(Package &p, const YAML::Node &y, const std::string &file)
 {
+    YAML::Node limits = y["limits"];
+    if (!limits)
+        return limits;
+    if (!limits.IsMap())
+        fault(file + ": limits: " + shown(limits) + " is not a map");
+    warn_unknown_keys(limits, p.words->limits_keys, file + ": limits");
     for (const char *key : {"memory", "output"}) {
         YAML::Node v = limits[key];
         if (!v)
@@ -46,6 +54,7 @@ void read_megabytes(Package &p, const YAML::Node &limits, const std::string &fil
             fault(file + ": limits: " + key + " '" + shown(v) +
                   "' is not a positive whole number of megabytes, at most 1048576");
     }
+    return limits;
 }
 
 void read_legacy(Package &p, const YAML::Node &y, const std::string &file)
@@ -62,13 +71,9 @@ void read_legacy(Package &p, const YAML::Node &y, const std::string &file)
     }
     if (YAML::Node v = y["validator_flags"])
         p.validator_flags = split_flags(string_of(v, file, "validator_flags"));
-    YAML::Node limits = y["limits"];
+    YAML::Node limits = read_limits(p, y, file);
     if (!limits)
         return;
-    if (!limits.IsMap())
-        fault(file + ": limits: " + shown(limits) + " is not a map");
-    warn_unknown_keys(limits, p.words->limits_keys, file + ": limits");
-    read_megabytes(p, limits, file);
     for (const char *key : {"time_multiplier", "time_safety_margin"}) {
         YAML::Node v = limits[key];
         if (!v)
@@ -117,13 +122,9 @@ void read_current(Package &p, const YAML::Node &y, const std::string &file)
     if (YAML::Node v = y["allow_file_writing"])
         p.allow_writing_files = bool_of(v, file, "allow_file_writing");
     p.constants = read_constants(y["constants"], file);
-    YAML::Node limits = y["limits"];
+    YAML::Node limits = read_limits(p, y, file);
     if (!limits)
         return;
-    if (!limits.IsMap())
-        fault(file + ": limits: " + shown(limits) + " is not a map");
-    warn_unknown_keys(limits, p.words->limits_keys, file + ": limits");
-    read_megabytes(p, limits, file);
     if (YAML::Node v = limits["time_limit"]) {
         p.time_limit = number_of(v, file, "limits: time_limit", 0);
         if (p.time_limit <= 0 || p.time_limit > 86400)
