@@ -2,8 +2,8 @@
 #include "options.h"
 
 #include "fault.h"
-#include "package.h"
 #include "text.h"
+#include "values.h"
 
 #include <cstdio>
 #include <cstdlib>
