@@ -1,3 +1,4 @@
+// One test judged (judging.h): its runs in the worker's sandbox and their verdict.
 #include "judging.h"
 
 #include "details.h"

@@ -273,8 +273,10 @@ int main(int argc, char **argv)
     for (int sig = 1; sig < NSIG; sig++)
         signal(sig, SIG_DFL);
     signal(SIGPIPE, SIG_IGN);
-    if (!opt.plain_dir)
+    if (!opt.plain_dir) {
         drop_bounding_capabilities();
+        find_hidden(opt);
+    }
     opt.env = program_environment(opt);
     sigset_t chld_set;
     sigemptyset(&chld_set);
