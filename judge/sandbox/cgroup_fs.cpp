@@ -90,6 +90,16 @@ int open_file(const std::string &path, int flags, std::string &error)
     return fd;
 }
 
+bool open_files(Group &g, const std::vector<GroupFile> &files, std::string &error)
+{
+    for (const GroupFile &f : files) {
+        std::string path = g.dirs[f.dir] + "/" + f.name;
+        if (!f.optional || access(path.c_str(), F_OK) == 0)
+            g.*f.fd = open_file(path, f.flags, error);
+    }
+    return error.empty();
+}
+
 bool put(int fd, long long value, const char *what, std::string &error)
 {
     std::string text = value < 0 ? "max" : std::to_string(value);

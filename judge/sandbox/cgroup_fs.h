@@ -33,6 +33,20 @@ void remove_stale(const std::string &parent);
 // Opens a cgroup file; the first failure is error's text.
 int open_file(const std::string &path, int flags, std::string &error);
 
+// A file of a group's, kept open: where its descriptor goes, which of the group's dirs holds
+// it, its name there, how it is opened, and whether a kernel may lack it (then it is -1).
+struct GroupFile {
+    int Group::*fd;
+    size_t dir;
+    const char *name;
+    int flags;
+    bool optional;
+};
+
+// Opens a version's files of a group; false when one failed (the first failure is error's
+// text).
+bool open_files(Group &g, const std::vector<GroupFile> &files, std::string &error);
+
 // Writes a value (negative: "max") to a cgroup file open as fd; false with error set.
 bool put(int fd, long long value, const char *what, std::string &error);
 

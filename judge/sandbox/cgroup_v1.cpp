@@ -11,6 +11,19 @@
 
 namespace judge::cgroup::v1 {
 
+// The files a group keeps open: the memory controller's, then pids.max and cpuacct.usage, each
+// in its hierarchy's cgroup.
+const std::vector<GroupFile> files = {
+    {&Group::limit, 0, "memory.limit_in_bytes", O_RDWR, false},
+    {&Group::memsw, 0, "memory.memsw.limit_in_bytes", O_RDWR, true},
+    {&Group::peak, 0, "memory.max_usage_in_bytes", O_RDWR, false},
+    {&Group::force_empty, 0, "memory.force_empty", O_WRONLY, false},
+    {&Group::stat, 0, "memory.stat", O_RDONLY, false},
+    {&Group::usage, 0, "memory.usage_in_bytes", O_RDONLY, false},
+    {&Group::events, 0, "memory.oom_control", O_RDONLY, false},
+    {&Group::pids, 1, "pids.max", O_RDWR, false},
+    {&Group::cpu, 2, "cpuacct.usage", O_RDONLY, false}};
+
 Place find(const std::string &self)
 {
     Place p;
@@ -51,18 +64,7 @@ bool make_dirs(Group &g, const Place &p, const std::string &name, std::string &e
         if (!enter_dir(g, dir, error))
             return false;
     }
-    const std::string &mem = g.dirs[0];
-    g.limit = open_file(mem + "/memory.limit_in_bytes", O_RDWR, error);
-    if (access((mem + "/memory.memsw.limit_in_bytes").c_str(), F_OK) == 0)
-        g.memsw = open_file(mem + "/memory.memsw.limit_in_bytes", O_RDWR, error);
-    g.peak = open_file(mem + "/memory.max_usage_in_bytes", O_RDWR, error);
-    g.force_empty = open_file(mem + "/memory.force_empty", O_WRONLY, error);
-    g.stat = open_file(mem + "/memory.stat", O_RDONLY, error);
-    g.usage = open_file(mem + "/memory.usage_in_bytes", O_RDONLY, error);
-    g.events = open_file(mem + "/memory.oom_control", O_RDONLY, error);
-    g.pids = open_file(g.dirs[1] + "/pids.max", O_RDWR, error);
-    g.cpu = open_file(g.dirs[2] + "/cpuacct.usage", O_RDONLY, error);
-    if (error.empty())
+    if (open_files(g, files, error))
         g.limit_set = get(g.limit, ""); // memory+swap follows it
     return error.empty();
 }

@@ -13,6 +13,16 @@
 
 namespace judge::cgroup::v2 {
 
+// The files a group keeps open; memory.peak is from Linux 5.19 on (before, the run's memory
+// is sampled).
+const std::vector<GroupFile> files = {
+    {&Group::limit, 0, "memory.max", O_RDWR, false},
+    {&Group::peak, 0, "memory.peak", O_RDONLY, true},
+    {&Group::usage, 0, "memory.current", O_RDONLY, false},
+    {&Group::events, 0, "memory.events", O_RDONLY, false},
+    {&Group::pids, 0, "pids.max", O_RDWR, false},
+    {&Group::cpu, 0, "cpu.stat", O_RDONLY, false}};
+
 namespace {
 
 // What find set up, for release.
@@ -151,13 +161,7 @@ bool make_dirs(Group &g, const Place &p, const std::string &name, std::string &e
     }
     if (!enter_dir(g, dir, error))
         return false;
-    g.limit = open_file(dir + "/memory.max", O_RDWR, error);
-    if (access((dir + "/memory.peak").c_str(), F_OK) == 0)
-        g.peak = open_file(dir + "/memory.peak", O_RDONLY, error);
-    g.usage = open_file(dir + "/memory.current", O_RDONLY, error);
-    g.events = open_file(dir + "/memory.events", O_RDONLY, error);
-    g.pids = open_file(dir + "/pids.max", O_RDWR, error);
-    g.cpu = open_file(dir + "/cpu.stat", O_RDONLY, error);
+    open_files(g, files, error);
     if (access((dir + "/memory.swap.max").c_str(), F_OK) == 0) {
         int swap = open_file(dir + "/memory.swap.max", O_WRONLY, error);
         bool ok = swap >= 0 && put(swap, 0, "memory.swap.max", error);
