@@ -1,6 +1,7 @@
 // The cgroup file system as both versions use it (cgroup_fs.h).
 #include "cgroup_fs.h"
 
+#include "listing.h"
 #include "text.h"
 
 #include <atomic>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,18 +68,16 @@ bool may_make(const std::string &parent, bool v2)
 
 void remove_stale(const std::string &parent)
 {
-    DIR *d = opendir(parent.c_str());
-    if (!d)
-        return;
-    while (dirent *e = readdir(d)) {
+    std::vector<std::string> names;
+    list_directory(parent, names);
+    for (const std::string &name : names) {
         char *end = nullptr;
-        if (std::strncmp(e->d_name, "judge.", 6) != 0 || e->d_type != DT_DIR)
+        if (name.compare(0, 6, "judge.") != 0)
             continue;
-        long pid = std::strtol(e->d_name + 6, &end, 10);
+        long pid = std::strtol(name.c_str() + 6, &end, 10);
         if (pid > 0 && pid != getpid() && *end == '.' && kill((pid_t)pid, 0) != 0 && errno == ESRCH)
-            rmdir((parent + "/" + e->d_name).c_str());
+            rmdir((parent + "/" + name).c_str()); // a file of that name is no cgroup: refused
     }
-    closedir(d);
 }
 
 int open_file(const std::string &path, int flags, std::string &error)
