@@ -80,6 +80,14 @@ std::string real_path(const std::string &path)
     return out;
 }
 
+int open_or_fail(const std::string &path, int flags)
+{
+    int fd = open(path.c_str(), flags | O_CLOEXEC, 0600);
+    if (fd < 0)
+        fault("cannot open " + path + ": " + std::strerror(errno));
+    return fd;
+}
+
 void write_text_file(const std::string &path, const std::string &text)
 {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

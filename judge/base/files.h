@@ -20,6 +20,9 @@ void make_parents(const std::string &path);
 // A new directory named prefix.XXXXXX; throws Fault.
 std::string make_temp_dir(const std::string &prefix);
 
+// Opens path with flags, close-on-exec (created of mode 0600); throws Fault.
+int open_or_fail(const std::string &path, int flags);
+
 // Writes text as the whole of the file at path, created or truncated; throws Fault.
 void write_text_file(const std::string &path, const std::string &text);
 

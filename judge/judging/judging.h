@@ -1,15 +1,16 @@
-// Judging one test: a prepared solution run in its worker's sandbox on the test's input,
-// the verdict taken from the run's report, and, when the run itself decides nothing, the
-// answer judged by the output validators in turn (the first rejection is the verdict), which
-// read the judges' input and answer where they are and only the team's answer from judge's
-// scratch directory. An interactive test
-// runs the validator beside the solution, joined by two pipes.
+// Judging one test: a prepared solution run in its worker's sandbox on the test's input
+// (again while it is starved of a CPU, and once a pass of a multi-pass problem), the verdict
+// taken from the run's report and, when the run itself decides nothing, from the output
+// validators (validators.h); an interactive test runs its validator beside the solution
+// (interactive.h). A Judging holds each worker's sandbox and scratch directory, and names
+// the scratch files of the validators' checks of the package's data.
 #pragma once
 
+#include "outcome.h"
 #include "package.h"
 #include "programs.h"
 #include "sandbox.h"
-#include "verdict.h"
+#include "validators.h"
 
 #include <atomic>
 #include <memory>
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace judge {
-
-// An output validator as it runs on the host.
-struct OutputValidator {
-    std::vector<std::string> command;
-    std::string name;                   // for messages
-    long long address_space_mb = 0;     // its language's, beyond a memory limit
-};
 
 // What every test of a judging shares, complete when the Judging is made (it keeps a copy).
 struct Setup {
@@ -35,18 +29,6 @@ struct Setup {
     std::vector<OutputValidator> validators; // run in order on each answer
     bool default_validation = true;
     std::vector<int> cpus;              // a core for each worker, or -1s
-};
-
-struct Outcome {
-    Verdict verdict;
-    long long cpu_ms = 0, wall_ms = 0, peak_bytes = 0;
-    double score = 0;      // scoring problems: the case's score when accepted
-    std::string dir;       // the test's scratch directory
-    std::string details;   // what -v shows below the row
-    std::string message;   // a rejection's first line of judgemessage.txt
-    std::string judge_message;  // 2025-09: the whole of it (64 KiB at most)
-    std::string stderr_head;  // for a verdict not CORRECT!: standard error's first lines
-    bool ran = false;      // false: not run (an earlier test decided the verdict)
 };
 
 class Judging {
@@ -73,12 +55,6 @@ private:
     // One run of a test on input (the test's, or a pass's), judged.
     Outcome run_pass(int worker, const Prepared &program, const Test &test,
                      const std::string &input, double time_limit, const std::string &dir);
-    // The answer in dir to input judged by the output validator.
-    Verdict validate(const Test &test, const std::string &input, const std::string &dir);
-    Outcome interactive(Box &box, const Test &test, const std::string &input,
-                        const RunRequest &request, const std::string &dir,
-                        const Prepared &program);
-    std::string details(const Outcome &outcome, const Test &test) const;
     std::string test_dir(int worker, const Test &test);
 
     const Setup setup;

@@ -216,7 +216,11 @@ int Kit::main()
     results.problem = package.dir;
     results.memory_mb = setup.limits.memory_bytes >> 20;
     results.output_mb = package.output_mb;
-    setup.stdio = options.stdio || options.solutions.empty(); // the submissions mode: --stdio
+    // Standard input and output, as judging systems judge every package, for the submissions
+    // mode always; for the SOLUTIONs given unless the package's judge.yaml or the command line
+    // asks for the file convention.
+    setup.stdio = options.stdio || options.solutions.empty() ||
+                  !(options.file_convention || package.file_convention);
     setup.keep = options.keep;
     setup.verbose = options.verbose;
     setup.sandbox = !options.no_sandbox;

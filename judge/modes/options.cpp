@@ -13,9 +13,9 @@ namespace judge {
 namespace {
 
 const char usage_text[] =
-    "usage: judge PROBLEM [SOLUTION...] [-t SECONDS] [-m MEGABYTES] [-j JOBS] [--stdio] [--keep]\n"
-    "             [-v] [--no-sandbox] [--languages FILE] [--json FILE] [--html FILE]\n"
-    "             [--write-timelimit] [--test GLOB] [--validate]\n"
+    "usage: judge PROBLEM [SOLUTION...] [-t SECONDS] [-m MEGABYTES] [-j JOBS]\n"
+    "             [--stdio | --file-convention] [--keep] [-v] [--no-sandbox] [--languages FILE]\n"
+    "             [--json FILE] [--html FILE] [--write-timelimit] [--test GLOB] [--validate]\n"
     "\n"
     "Judges each SOLUTION on every test of PROBLEM (data/sample, then data/secret, with their\n"
     "test groups, in name order) and prints one row per test (verdict, CPU time, peak memory)\n"
@@ -33,8 +33,10 @@ const char usage_text[] =
     "  -m MEGABYTES     the memory limit (default: problem.yaml's limits, else 2048)\n"
     "  -j JOBS          runs at most JOBS runs at once, each on a core of its own (default:\n"
     "                   the cores judge may use, as many runs as memory holds at their limit)\n"
-    "  --stdio          input on standard input, answer on standard output (the default is the\n"
-    "                   file convention: PROBLEM.in and PROBLEM.out in the current directory)\n"
+    "  --stdio          input on standard input, answer on standard output: the default, but\n"
+    "                   for a package whose judge.yaml asks for the file convention\n"
+    "  --file-convention  the file convention for the SOLUTIONs: PROBLEM.in and PROBLEM.out in\n"
+    "                   the working directory, standard input empty\n"
     "  --keep           keep the scratch directories (run directory, answer, standard error,\n"
     "                   feedback) and print their paths\n"
     "  -v               say how the sandbox accounts, and show the tail of the solution's\n"
@@ -100,6 +102,8 @@ Options read_options(int argc, char **argv)
                 o.test = value;
         } else if (arg == "--stdio") {
             o.stdio = true;
+        } else if (arg == "--file-convention") {
+            o.file_convention = true;
         } else if (arg == "--keep") {
             o.keep = true;
         } else if (arg == "-v") {
@@ -124,6 +128,11 @@ Options read_options(int argc, char **argv)
     o.solutions.assign(words.begin() + 1, words.end());
     if (o.validate && (!o.solutions.empty() || o.write_timelimit))
         usage_error("--validate checks the package's data alone: give no SOLUTION nor --write-timelimit");
+    if (o.stdio && o.file_convention)
+        usage_error("--stdio and --file-convention ask for two conventions: give one");
+    if (o.file_convention && o.solutions.empty())
+        usage_error("--file-convention is for the SOLUTIONs given: the submissions are judged by "
+                    "standard input and output, as judging systems judge them");
     if (o.write_timelimit && !o.solutions.empty())
         usage_error("--write-timelimit sets the package's time limit from its own submissions: give no SOLUTION");
     return o;

@@ -12,8 +12,8 @@ struct Options {
     double time_limit = 0;
     long long memory_mb = 0;
     int jobs = 0;
-    bool stdio = false, keep = false, verbose = false, no_sandbox = false, write_timelimit = false,
-         validate = false;
+    bool stdio = false, file_convention = false, keep = false, verbose = false, no_sandbox = false,
+         write_timelimit = false, validate = false;
     std::string languages, json, html, test;
 };
 

@@ -48,8 +48,11 @@ int Kit::judge_solutions(Pool &pool)
                     whole.verdict.text.c_str(), colours.plain, seconds(whole.cpu_ms).c_str(),
                     score_text(whole).c_str());
         std::fflush(stdout);
-        if (!setup.stdio && !package.interactive)
-            std::fputs(convention_hint(results.solutions.back(), package.base).c_str(), stdout);
+        if (!package.interactive)
+            std::fputs(convention_hint(results.solutions.back(), package.base, setup.stdio,
+                                       options.stdio || options.file_convention)
+                           .c_str(),
+                       stdout);
         failures += whole.verdict.kind != Kind::correct;
     }
     return failures ? 1 : 0;

@@ -222,6 +222,19 @@ Package read_package(const std::string &dir)
             fault(timelimit + ": '" + word + "' is not a positive number of seconds, at most 86400");
     }
 
+    // judge's own file, which judging systems ignore: the convention of the SOLUTIONs given.
+    std::string own = p.dir + "/judge.yaml";
+    if (is_regular(own)) {
+        const YAML::Node j = load_yaml(own);
+        warn_unknown_keys(j, {"convention"}, own);
+        if (const YAML::Node v = j["convention"]) {
+            std::string convention = string_of(v, own, "convention");
+            if (convention != "file" && convention != "stdio")
+                fault(own + ": convention '" + convention + "' is neither file nor stdio");
+            p.file_convention = convention == "file";
+        }
+    }
+
     DataRules rules;
     rules.dir = p.dir;
     rules.words = p.words;

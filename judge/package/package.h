@@ -1,6 +1,7 @@
 // A problem package as judge reads it, in the legacy format or in 2025-09 (and its 2023-07
-// draft): problem.yaml (its version's words from package/words.h), the test data as a tree
-// of groups (package/groups.h), the validators, and the submissions with what each must get.
+// draft): problem.yaml (its version's words from package/words.h), judge's own judge.yaml
+// (which judging systems ignore), the test data as a tree of groups (package/groups.h), the
+// validators, and the submissions with what each must get.
 // Reading checks what judge relies on; a value of the wrong type, a mode judge does not
 // support, a test without its answer or a link out of the package is a fault; an unknown key
 // a warning.
@@ -36,6 +37,8 @@ struct Package {
     int validation_passes = 2;       // multi-pass: the most passes
     long long memory_mb = default_memory_mb, output_mb = default_output_mb;
     bool allow_writing_files = false;
+    bool file_convention = false;    // judge.yaml, judge's own file: convention: file, the
+                                     // file convention for the SOLUTIONs given
     std::vector<std::string> languages;  // the languages allowed, empty for all
     Constants constants;
     std::vector<std::string> validator_flags;

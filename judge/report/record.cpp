@@ -28,6 +28,7 @@ SolutionResult solution_result(const std::string &name, const std::string &direc
         t.peak_bytes = out.peak_bytes;
         t.message = out.message;
         t.stderr_head = out.stderr_head;
+        t.silent = out.silent;
         t.within_margin = out.ran && out.verdict.kind == Kind::time_limit && i < run.size() &&
                           run[i].verdict.kind != Kind::time_limit;
         s.tests.push_back(t);

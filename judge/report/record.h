@@ -25,6 +25,7 @@ struct TestResult {
     std::string message;       // the validator's first line, for a rejection
     std::string stderr_head;   // the first lines of standard error, for a test not CORRECT!
     bool within_margin = false; // past the time limit, yet finished within the safety margin
+    bool silent = false;       // it read none of its input and wrote no answer
 };
 
 struct SolutionResult {

@@ -90,19 +90,33 @@ std::string margin_line(const SolutionResult &s, const TimeLimit &t)
     return "";
 }
 
-std::string convention_hint(const SolutionResult &s, const std::string &base)
+std::string convention_hint(const SolutionResult &s, const std::string &base, bool stdio, bool asked)
 {
     bool ran = false;
     for (const TestResult &t : s.tests) {
-        if (t.ran && t.kind != Kind::run_error && t.kind != Kind::no_answer)
+        if (!t.ran)
+            continue;
+        bool by_itself = t.kind == Kind::correct || t.kind == Kind::rejected ||
+                         t.kind == Kind::run_error || t.kind == Kind::no_answer;
+        if (!t.silent || !by_itself)
             return "";
-        ran = ran || t.ran;
+        ran = true;
     }
-    if (!ran)
+    if (!ran || s.kind == Kind::correct)
         return "";
-    return "    hint: under the file convention a solution reads " + visible(base) + ".in and writes " +
-           visible(base) + ".out, and its standard input is empty; for one of standard input and "
-           "output, give --stdio\n";
+    std::string in = visible(base) + ".in", out = visible(base) + ".out";
+    if (stdio)
+        return "    hint: no run read its standard input nor wrote on its standard output: " +
+               std::string(asked ? "--stdio asks for standard input and output"
+                                 : "standard input and output are judge's default") +
+               "; for a solution of the file convention (" + in + " and " + out +
+               " in its working directory), give --file-convention" + (asked ? " in place of --stdio" : "") +
+               "\n";
+    return "    hint: no run read " + in + " nor wrote " + out + ": " +
+           (asked ? "--file-convention" : "the package's judge.yaml") +
+           " asks for the file convention, and under it standard input is empty; for a solution of "
+           "standard input and output, " +
+           (asked ? "leave out --file-convention" : "give --stdio") + "\n";
 }
 
 std::string group_table(const Results &r)

@@ -23,10 +23,12 @@ std::string inferred_limit_line(const TimeLimit &t);
 // "" for the others.
 std::string margin_line(const SolutionResult &s, const TimeLimit &t);
 
-// Under the file convention, for a solution that wrote no answer file or failed on every
-// test it ran (as one of standard input and output does, finding its input empty): a line
-// that says so and names --stdio; else "".
-std::string convention_hint(const SolutionResult &s, const std::string &base);
+// For a solution not CORRECT! whose every run read none of its input and wrote no answer,
+// and ended by itself (as a solution of the other convention does): a line that says so
+// and how to choose the other convention; else "". stdio: the convention it ran under;
+// asked: chosen by the command line (--stdio, --file-convention), else by default or by the
+// package's judge.yaml.
+std::string convention_hint(const SolutionResult &s, const std::string &base, bool stdio, bool asked);
 
 // The table of solutions (rows) by test groups (columns), its columns aligned.
 std::string group_table(const Results &r);

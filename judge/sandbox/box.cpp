@@ -77,22 +77,21 @@ Request read_request(const wire::Message &request)
 
 // Fills the run directory: the input (or, on standard input, an unlinked copy of it that
 // s.in reads), the files, the links to the program's files and a build's TMPDIR; then
-// closes judge's files, which are copied. Returns how many of the request's descriptors
-// were judge's files (the interactive pipes follow them).
+// closes judge's files, which are copied. input gets the staged input, kept open to tell
+// at the run's end whether the run read it, or -1. Returns how many of the request's
+// descriptors were judge's files (the interactive pipes follow them).
 size_t stage_files(const Options &opt, const wire::Message &request, const Request &r,
-                   Start &s)
+                   Start &s, int &input)
 {
     size_t next_fd = 0;
+    input = -1;
     if (r.run.has_input) {
         int in = request.fds[next_fd++];
+        input = stage(s.dir, r.run.input_on_stdin ? ".input" : r.input_name, in);
         if (r.run.input_on_stdin) {
-            int copy = stage(s.dir, ".input", in);
-            close(copy);
             s.in = openat(s.dir, ".input", O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             if (s.in < 0 || unlinkat(s.dir, ".input", 0) != 0)
                 fail("the run's standard input");
-        } else {
-            close(stage(s.dir, r.input_name, in));
         }
     }
     for (const std::string &name : r.names)
@@ -204,7 +203,9 @@ void serve(const Options &opt, wire::Message &request, int chld,
     s.run = &r.run;
     s.filter = filter.data();
     s.filter_length = (unsigned short)filter.size();
-    size_t next_fd = stage_files(opt, request, r, s);
+    int input;
+    size_t next_fd = stage_files(opt, request, r, s, input);
+    bool watched = input >= 0 && watch_reads(input, s.dir);
     int error_pipe = open_streams(request, r.run, next_fd, s);
 
     wire::Message go;
@@ -216,6 +217,9 @@ void serve(const Options &opt, wire::Message &request, int chld,
     struct statvfs fs;
     ended.room_full = !opt.plain_dir && fstatvfs(s.dir, &fs) == 0 &&
                       (fs.f_bavail == 0 || fs.f_favail == 0);
+    ended.input_unread = watched && !was_read(input);
+    if (input >= 0)
+        close(input);
     std::vector<int> answer = open_answer(s.dir, r.answer_name, r.run.interactive, ended.answer);
     if (r.run.collect)
         collect(s.dir);

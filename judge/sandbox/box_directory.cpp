@@ -11,6 +11,7 @@
 #include <linux/openat2.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -87,6 +88,19 @@ int stage(int dir, const std::string &name, int from)
     if (to < 0 || wire::copy_bytes(from, to, LLONG_MAX) < 0)
         fail("copying " + name + " into the run directory");
     return to;
+}
+
+bool watch_reads(int input, int dir)
+{
+    struct statvfs fs;
+    struct timespec times[2] = {{0, 0}, {0, UTIME_OMIT}};
+    return fstatvfs(dir, &fs) == 0 && !(fs.f_flag & ST_NOATIME) && futimens(input, times) == 0;
+}
+
+bool was_read(int input)
+{
+    struct stat st;
+    return fstat(input, &st) != 0 || st.st_atim.tv_sec != 0 || st.st_atim.tv_nsec != 0;
 }
 
 std::vector<std::string> top_names(const Options &opt)

@@ -30,6 +30,15 @@ int open_beneath(int dir, const std::string &path, int flags, mode_t mode = 0);
 // made), with the source's permissions; returns the copy, still open for writing.
 int stage(int dir, const std::string &name, int from);
 
+// Whether a run read its input, by the input's access time: set to the epoch once the input
+// is staged, it moves at the run's first read of it (read, mmap or exec, through any
+// descriptor or link: standard input, /dev/stdin opened anew, the file by its name), as the
+// run directory's mount keeps access times (relatime moves one older than the file's last
+// change). watch_reads is false where that cannot be told: a mount without access times
+// (noatime, without a sandbox), a time that cannot be set.
+bool watch_reads(int input, int dir);
+bool was_read(int input);
+
 // The names at the top of the program's files directory, read once: it does not change.
 std::vector<std::string> top_names(const Options &opt);
 

@@ -17,6 +17,8 @@ struct RunEnd {
                                    // scheduler run delay, the longest of them)
     bool process_refused = false;  // it tried to start a process where only one may run
     Answer answer = Answer::stdout_stream;
+    bool input_unread = false;     // it read none of its input, standard input or the file
+                                   // of the file convention (false where judge-box cannot tell)
 };
 
 } // namespace judge

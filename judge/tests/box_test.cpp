@@ -225,6 +225,7 @@ TEST(Box, EachRunEndsAsItsProgramDid)
              EXPECT_EQ(o.err, "input.txt here\n");
              EXPECT_EQ(o.report.answer, Answer::regular);
              EXPECT_EQ(o.report.exit_status, 0);
+             EXPECT_FALSE(o.report.input_unread);
              EXPECT_GT(o.report.peak_bytes, 0);
              EXPECT_GE(o.report.cpu_ms, 0);
          },
@@ -236,8 +237,26 @@ TEST(Box, EachRunEndsAsItsProgramDid)
              EXPECT_EQ(o.err, "no input.txt\n");
              EXPECT_EQ(o.report.answer, Answer::stdout_stream);
              EXPECT_EQ(o.report.exit_status, 0);
+             EXPECT_FALSE(o.report.input_unread);
          },
          numbers, "", "", 3},
+        // Whether a run read its input: through standard input, or /dev/stdin opened anew, or
+        // the file by its name; a run that opens another file reads none.
+        {"standard input read through /dev/stdin opened anew", {"/usr/bin/cat", "/dev/stdin"},
+         limits(1, 10, 64),
+         [](const Outcome &o, bool) {
+             EXPECT_EQ(o.answer, numbers);
+             EXPECT_FALSE(o.report.input_unread);
+         },
+         numbers},
+        {"standard input left unread", {"/usr/bin/true"}, limits(1, 10, 64),
+         [](const Outcome &o, bool) { EXPECT_TRUE(o.report.input_unread); }, numbers, "", "", 2},
+        {"the input file left unread", {program("copy"), "other.txt", "-"}, limits(1, 10, 64),
+         [](const Outcome &o, bool) {
+             EXPECT_EQ(o.report.exit_status, 1);
+             EXPECT_TRUE(o.report.input_unread);
+         },
+         numbers, "input.txt", "output.txt"},
         {"no answer file", {program("copy"), "input.txt", "-"}, limits(1, 10, 64),
          [](const Outcome &o, bool) {
              EXPECT_EQ(o.report.exit_status, 0);

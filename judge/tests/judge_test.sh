@@ -52,6 +52,8 @@ for m in 1.5 0 064 1048577 99999999999999999999; do
   expect 2 "-m '$m': the memory limit must be a positive whole number" "$sum" right -m "$m"
 done
 expect 2 'unknown option --fast' "$sum" right --fast
+expect 2 '^judge: --stdio and --file-convention ask for two conventions: give one' "$sum" right --stdio --file-convention
+expect 2 '^judge: --file-convention is for the SOLUTIONs given: the submissions are judged by standard input and output' "$sum" --file-convention
 expect 0 '^right: CORRECT!' "$sum" right -t 1.5 -m 128
 # -j holds whatever options follow it: with -j 1, the tests run one after the other, each
 # run's start and end in the log before the next one's start.
@@ -128,6 +130,14 @@ printf 'validation: custom score\n' > "$work/typed/sum/problem.yaml"
 expect 2 "typed/sum/problem.yaml: validation 'custom score' is not supported" typed/sum right
 printf 'limits: {memory: 64\n' > "$work/typed/sum/problem.yaml"
 expect 2 'typed/sum/problem.yaml: not valid YAML' typed/sum right
+# judge.yaml, judge's own file: a convention it does not know is a fault; an unknown key a
+# warning, and the default, standard input and output, holds (the file convention's
+# solution gets no answer).
+mkdir "$work/convention" && cp -R "$sum" "$work/convention/" && printf 'convention: files\n' > "$work/convention/sum/judge.yaml"
+expect 2 "convention/sum/judge.yaml: convention 'files' is neither file nor stdio$" convention/sum right
+printf 'conventions: file\n' > "$work/convention/sum/judge.yaml"
+expect 1 "convention/sum/judge.yaml: unknown key 'conventions' \(did you mean 'convention'\?\)$" convention/sum right
+expect 1 '^right: WRONG ANSWER' convention/sum right
 # An input validator that rejects a test's input is the judges' fault, before any submission.
 mkdir "$work/invalid" && cp -R "$sum" "$work/invalid/" && mkdir -p "$work/invalid/sum/input_validators/positive" &&
   printf '#!/bin/sh\nread a b; [ "$a" -lt 0 ] && { echo "a is $a, negative"; exit 43; }; exit 42\n' > "$work/invalid/sum/input_validators/positive/check.sh"
@@ -184,6 +194,13 @@ cp -R "$sum" "$work/prefix/share/judging-kit/packages/handloop"
 ln -s ../prefix/bin/judge "$work/path/judge"
 PATH=$work/path:$PATH judge=judge expect 0 '^right-stdio: CORRECT!' handloop right-stdio --stdio
 expect 2 'no such problem package directory' toothpicks2 right
+# The kit's own packages, exported in either version, ask for the file convention in their
+# judge.yaml: a solution that writes nothing has no toothpicks.out, and the hint names --stdio.
+solution quiet 'exit 0'
+for toothpicks in toothpicks "$bin/../packages-2025-09/toothpicks"; do
+  expect 1 '^sample/1 +NO ANSWER: no regular file toothpicks\.out' "$toothpicks" quiet
+  expect 1 '^    hint: no run read toothpicks\.in nor wrote toothpicks\.out: the package.s judge\.yaml asks for the file convention' "$toothpicks" quiet
+done
 # A kit installed inside a directory the sandbox shows (/usr) is hidden in it: a solution
 # that copies the judges' answer from there finds nothing. (Root alone may write there.)
 if [ "$(id -u)" = 0 ]; then
@@ -277,6 +294,9 @@ submissions() {
 expect 0 '^accepted/sum\.sh: CORRECT! \(largest time [0-9.]+ s\): as expected$' "$sum"
 expect 0 '^time_limit_exceeded/spin\.sh: TIME LIMIT EXCEEDED .*: as expected$' "$sum"
 expect 0 '^4 passed, 0 failed, 0 skipped$' "$sum"
+# The submissions are judged by standard input and output whatever judge.yaml says (sum's
+# asks for the file convention), as judging systems judge them; --stdio is accepted.
+expect 0 '^4 passed, 0 failed, 0 skipped$' "$sum" --stdio
 # Without .timelimit the accepted submissions set the limit, a whole second at least.
 mkdir "$work/untimed" && cp -R "$sum" "$work/untimed/" && rm "$work/untimed/sum/.timelimit"
 expect 0 '^judge: slowest accepted run [0-9.]+ s \(accepted/sum\.sh on (sample/1|secret/[12]-[a-z]+)\); time limit 1 s \(5 times, rounded up\); time limit exceeded submissions checked at 2 s; Python 3 under /usr/bin/pypy3$' untimed/sum
@@ -433,7 +453,7 @@ expect 1 '^secret/9-bad\.in +FAILED accepted by the input validator validate: no
 expect 1 '^10 checked, 1 failed$' "$work/addition" --validate
 expect 2 '^judge: --validate checks the package.s data alone' "$work/addition" right --validate
 # Under the file convention, a solution of standard input and output gets a hint.
-expect 1 '^    hint: under the file convention a solution reads sum\.in and writes sum\.out, and its standard input is empty; for one of standard input and output, give --stdio$' "$sum" right-stdio
+expect 1 '^    hint: no run read sum\.in nor wrote sum\.out: the package.s judge\.yaml asks for the file convention, and under it standard input is empty; for a solution of standard input and output, give --stdio$' "$sum" right-stdio
 # --test: the tests whose names or groups a glob matches, alone.
 rows=$(cd "$work" && "$bin/judge" "$r" right-stdio --stdio --test 'secret/{big,1-*}' | grep -E '^(sample|secret)/')
 check test "$(printf '%s\n' "$rows" | cut -d ' ' -f 1 | tr '\n' ' ')" = "secret/1-small secret/big/1 "

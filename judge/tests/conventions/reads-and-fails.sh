@@ -1,0 +1,5 @@
+# A solution that reads its sum.in and fails before its answer: a run error, and no hint,
+# since it read its input.
+# expect: ^sample/1 +RUN ERROR: exit status 4
+# absent: hint
+read a b < sum.in; exit 4
