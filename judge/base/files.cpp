@@ -108,4 +108,11 @@ void write_text_file(const std::string &path, const std::string &text)
         fault("cannot write " + path + ": " + std::strerror(errno));
 }
 
+void end_at_offset(int fd, const std::string &path)
+{
+    off_t end = lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || ftruncate(fd, end) != 0)
+        fault("cannot cut " + path + " to its length: " + std::strerror(errno));
+}
+
 } // namespace judge

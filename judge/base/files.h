@@ -26,6 +26,12 @@ int open_or_fail(const std::string &path, int flags);
 // Writes text as the whole of the file at path, created or truncated; throws Fault.
 void write_text_file(const std::string &path, const std::string &text);
 
+// A scratch file used again test after test, opened without O_TRUNC: cut where the writes
+// through fd (from its start) ended. On ext4 a file emptied as it is opened and written anew
+// is written out to the disk when it is closed (auto_da_alloc), a disk write a test; one cut
+// after its writes is not. Throws Fault.
+void end_at_offset(int fd, const std::string &path);
+
 // realpath, or "" when path does not exist.
 std::string real_path(const std::string &path);
 

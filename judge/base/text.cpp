@@ -65,6 +65,13 @@ std::string seconds(long long ms)
     return buf;
 }
 
+std::string number(double value)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
+}
+
 std::string mebibytes(long long bytes)
 {
     char buf[32];

@@ -14,6 +14,7 @@ std::string visible(std::string_view text, size_t max = 4096);
 
 std::string seconds(long long ms);          // "0.03"
 std::string mebibytes(long long bytes);     // "1.7"
+std::string number(double value);           // "2.5", as %g prints it: a limit, a factor, a score
 
 // Whole file, at most max bytes (the rest is left unread); "" when it cannot be read.
 std::string read_file(const std::string &path, size_t max = 1 << 20);

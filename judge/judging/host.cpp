@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "fault.h"
+#include "files.h"
 
 #include <cerrno>
 #include <csignal>
@@ -135,13 +136,16 @@ HostEnd run_host(const std::vector<std::string> &argv, const std::string &cwd,
                  const HostLimits &limits)
 {
     int in = open(in_path.c_str(), O_RDONLY | O_CLOEXEC);
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Cut to what the program wrote once it ended, not emptied as it is opened (files.h).
+    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (in < 0 || out < 0)
         fault("cannot open " + (in < 0 ? in_path : out_path) + ": " + std::strerror(errno));
     HostProcess p = start_host(argv, cwd, in, out, out, limits);
     close(in);
+    HostEnd end = wait_host(p);
+    end_at_offset(out, out_path);
     close(out);
-    return wait_host(p);
+    return end;
 }
 
 void kill_host_programs()

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,8 +23,12 @@ Outcome run_interactive(Box &box, const OutputValidator &judges, const Test &tes
 {
     // to: the validator's output, the solution's input; from: the solution's output, read by
     // judge, which counts it against the output limit and hands it on to the validator.
-    int to[2], from[2], on[2];
-    if (pipe2(to, O_CLOEXEC) != 0 || pipe2(from, O_CLOEXEC) != 0 || pipe2(on, O_CLOEXEC) != 0)
+    // stop: written once the validator has ended without accepting, which decides the verdict:
+    // the solution's run ends then (one that spins on after its rejection would hold its
+    // worker to the limit, and its time would count towards an inferred limit).
+    int to[2], from[2], on[2], stop[2];
+    if (pipe2(to, O_CLOEXEC) != 0 || pipe2(from, O_CLOEXEC) != 0 || pipe2(on, O_CLOEXEC) != 0 ||
+        pipe2(stop, O_CLOEXEC) != 0)
         fault(std::string("cannot make pipes: ") + std::strerror(errno));
     std::vector<std::string> argv = output_validator_argv(judges, input, test, dir);
     HostLimits limits = interactive_validator_limits(base.limits, judges.address_space_mb);
@@ -61,11 +66,16 @@ Outcome run_interactive(Box &box, const OutputValidator &judges, const Test &tes
         close(from[0]);
     });
     HostEnd end;
-    std::thread waiter([&] { end = wait_host(validator); });
+    std::thread waiter([&] {
+        end = wait_host(validator);
+        if (end.timed_out || end.signal != 0 || end.status != 42)
+            (void)!write(stop[1], "", 1);
+    });
 
     RunRequest request = base;
     request.stdin_pipe = to[0];
     request.stdout_pipe = from[1];
+    request.stop_fd = stop[0];
     RunReport report = box.run(request);
     // Who ended first: the validator, when it had ended by the time the solution's run was
     // over (reaped by the waiter already, or waiting to be).
@@ -74,10 +84,26 @@ Outcome run_interactive(Box &box, const OutputValidator &judges, const Test &tes
         waitid(P_PID, (id_t)validator.pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0
             ? info.si_pid == validator.pid
             : errno == ECHILD;
-    close(to[0]);
+    // The validator's output to a solution that has ended is read and dropped until the
+    // validator ends, as problemtools keeps that pipe open: a solution that stops reading
+    // early (and may still be accepted) gives the validator neither a broken pipe nor a
+    // full one.
+    std::atomic<bool> validator_ended{false};
+    std::thread dropper([&] {
+        static thread_local char buf[65536];
+        struct pollfd p = {to[0], POLLIN, 0};
+        while (!validator_ended)
+            if (poll(&p, 1, 20) > 0 && read(to[0], buf, sizeof buf) == 0)
+                break;
+    });
     close(from[1]);
     relay.join();
     waiter.join();
+    validator_ended = true;
+    dropper.join();
+    close(to[0]);
+    close(stop[0]);
+    close(stop[1]);
     if (flooded)
         report.output_exceeded = true;
 

@@ -1,3 +1,4 @@
+// One test judged (judging.h): its runs in the worker's sandbox and their verdict.
 #include "judging.h"
 
 #include "details.h"
@@ -72,8 +73,9 @@ Box &Judging::box_for(int worker, const Prepared &program, const std::vector<std
 
 // With --keep, a directory of the test's own, named by its count and the test (test.3.secret-big-1);
 // else its worker's, used again test after test:
-// its files truncated as they are opened again and its feedback directory emptied, so that
-// a test makes no files of judge's anew (every one costs the file system an inode).
+// its files cut to length as they are written again (files.h: end_at_offset) and its
+// feedback directory emptied, so that a test makes no files of judge's anew (every one costs
+// the file system an inode).
 std::string Judging::test_dir(int worker, const Test &test)
 {
     Slot &slot = slots[(size_t)worker];
@@ -104,7 +106,9 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     // with, the feedback directory kept; the limits hold for each pass.
     Outcome out;
     std::string input = test.input;
-    for (int pass = 1;; pass++) {
+    if (program.answers)
+        out = answer_file(program, test, dir);
+    for (int pass = 1; !program.answers; pass++) {
         Outcome run = run_pass(worker, program, test, input, time_limit, dir);
         run.cpu_ms = std::max(run.cpu_ms, out.cpu_ms);
         run.peak_bytes = std::max(run.peak_bytes, out.peak_bytes);
@@ -136,6 +140,30 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     return out;
 }
 
+// The answer is the file of the submission's directory at the test's name with .ans (none:
+// an empty answer); one larger than the output limit is OUTPUT LIMIT EXCEEDED, as a run's.
+Outcome Judging::answer_file(const Prepared &program, const Test &test, const std::string &dir)
+{
+    Outcome out;
+    out.ran = true;
+    out.dir = dir;
+    std::string file = program.dir + "/" + test.name + ".ans";
+    struct stat st;
+    bool given = stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    write_text_file(dir + "/stderr", "");
+    if (given && st.st_size > setup.limits.output_bytes) {
+        write_text_file(dir + "/answer", "");
+        out.verdict = make_verdict(Kind::output_limit);
+        return out;
+    }
+    if (given)
+        copy_file(file, dir + "/answer", 0600);
+    else
+        write_text_file(dir + "/answer", "");
+    out.verdict = judge_answer(setup.validators, setup.default_validation, test, test.input, dir);
+    return out;
+}
+
 Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
                           const std::string &input, double time_limit, const std::string &dir)
 {
@@ -152,8 +180,8 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
         request.input_name = stdio ? "" : p.base + ".in";
         request.answer_name = stdio ? "" : p.base + ".out";
     }
-    request.answer_fd = open_or_fail(out.dir + "/answer", O_RDWR | O_CREAT | O_TRUNC);
-    request.stderr_fd = open_or_fail(out.dir + "/stderr", O_RDWR | O_CREAT | O_TRUNC);
+    request.answer_fd = open_or_fail(out.dir + "/answer", O_RDWR | O_CREAT);
+    request.stderr_fd = open_or_fail(out.dir + "/stderr", O_RDWR | O_CREAT);
     if (setup.keep) {
         mkdir((out.dir + "/run").c_str(), 0700);
         request.collect_dir_fd = open_or_fail(out.dir + "/run", O_RDONLY | O_DIRECTORY);
@@ -169,6 +197,8 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
                               program.name, setup.verbose);
     else
         report = run_fed(box, request);
+    end_at_offset(request.answer_fd, out.dir + "/answer");
+    end_at_offset(request.stderr_fd, out.dir + "/stderr");
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
         if (fd >= 0)
             close(fd);

@@ -55,6 +55,8 @@ private:
     // One run of a test on input (the test's, or a pass's), judged.
     Outcome run_pass(int worker, const Prepared &program, const Test &test,
                      const std::string &input, double time_limit, const std::string &dir);
+    // A submit-answer submission's answer to the test, judged.
+    Outcome answer_file(const Prepared &program, const Test &test, const std::string &dir);
     std::string test_dir(int worker, const Test &test);
 
     const Setup setup;

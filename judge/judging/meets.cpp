@@ -1,38 +1,9 @@
 #include "meets.h"
 
-#include <cstdio>
+#include "text.h"
+#include "verdict_codes.h"
 
 namespace judge {
-
-namespace {
-
-std::string number(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-} // namespace
-
-unsigned code_of(const Verdict &v)
-{
-    switch (v.kind) {
-    case Kind::correct:
-        return AC;
-    case Kind::rejected:
-    case Kind::no_answer:
-        return WA;
-    case Kind::time_limit:
-        return TLE;
-    case Kind::run_error:
-    case Kind::memory_limit:
-    case Kind::output_limit:
-        return RTE;
-    default:
-        return 0;
-    }
-}
 
 std::string check(const std::vector<Requirement> &requirements, const std::vector<Judged> &cases,
                   const std::map<std::string, Result> &groups)
@@ -43,7 +14,7 @@ std::string check(const std::vector<Requirement> &requirements, const std::vecto
             if (!c.result.ran || (!r.tests.empty() && !glob_matches(r.tests, c.name)))
                 continue;
             any = true;
-            unsigned code = code_of(c.result.verdict);
+            unsigned code = format_code(c.result.verdict);
             if (!(code & r.permitted))
                 return r.source + ": " + c.name + " got " + (code ? codes_text(code) : c.result.verdict.text) +
                        ", permitted " + codes_text(r.permitted);

@@ -1,5 +1,5 @@
 // Whether a 2025-09 submission's results meet its requirements (package/expectations.h):
-// each case's verdict as one of the format's four codes, within the permitted on every case
+// each case's verdict as one of the format's four codes (verdict_codes.h), within the permitted on every case
 // its requirement covers, one of the required on one of them, the score of the group it
 // names within its range, its message in one judgemessage.txt.
 #pragma once
@@ -12,10 +12,6 @@
 #include <vector>
 
 namespace judge {
-
-// The code of a verdict: CORRECT! is AC, a rejection WA, a time limit TLE, a crash, the
-// memory or the output limit RTE; 0 for a verdict that is none of them (a compile error).
-unsigned code_of(const Verdict &verdict);
 
 // A case's outcome as the check sees it.
 struct Judged {

@@ -1,6 +1,6 @@
 // judge on its terminal: Ctrl-C and its kin watched (every sandbox and validator killed at
-// once, then judge cleans up and exits 128 and the signal), the verdicts' colours, and a
-// progress line while results are awaited.
+// once, then judge cleans up and exits 128 and the signal), and a progress line while
+// results are awaited.
 #pragma once
 
 #include "fault.h"
@@ -18,11 +18,6 @@ extern std::atomic<int> interrupted;
 
 // Ctrl-C and its kin: every sandbox and validator is killed at once; main then cleans up.
 void watch_signals();
-
-// The verdicts' colours on a terminal, else none.
-struct Colours {
-    const char *green = "", *red = "", *plain = "";
-};
 
 // A progress line on a terminal while results are awaited.
 struct Progress {

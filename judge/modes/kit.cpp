@@ -120,7 +120,8 @@ std::string Kit::interpreters() const
 
 // Compiles the solutions; their runs, given to the pool later, refer to judged, which
 // outlives the pool's workers.
-std::vector<SolutionResults> &Kit::start(Pool &pool, const std::vector<std::string> &paths)
+std::vector<SolutionResults> &Kit::start(Pool &pool, const std::vector<std::string> &paths,
+                                         const std::vector<Declared> &declared)
 {
     std::vector<std::future<Prepared>> prepared;
     for (size_t i = 0; i < paths.size(); i++) {
@@ -128,8 +129,9 @@ std::vector<SolutionResults> &Kit::start(Pool &pool, const std::vector<std::stri
         if (mkdir(work.c_str(), 0755) != 0)
             fault("cannot make " + work + ": " + std::strerror(errno));
         std::string path = paths[i];
-        prepared.push_back(pool.run<Prepared>([this, path, work](int w) {
-            return prepare_submission(path, work, build, setup.cpus[(size_t)w]);
+        Declared d = i < declared.size() ? declared[i] : Declared{};
+        prepared.push_back(pool.run<Prepared>([this, path, work, d](int w) {
+            return prepare_submission(path, work, build, setup.cpus[(size_t)w], d);
         }));
     }
     judged = std::vector<SolutionResults>(paths.size());
@@ -162,29 +164,6 @@ void Kit::run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop
             return out;
         }));
     }
-}
-
-void Kit::print_row(const Test &test, const Outcome &out)
-{
-    const char *colour = out.verdict.kind == Kind::correct ? colours.green : colours.red;
-    std::printf("%-24s %s%-34s%s %6s s %8s MiB\n", visible(test.name).c_str(), colour,
-                out.verdict.text.c_str(), colours.plain, seconds(out.cpu_ms).c_str(),
-                mebibytes(out.peak_bytes).c_str());
-    std::fputs(out.details.c_str(), stdout);
-    if (options.keep)
-        std::printf("    kept: %s/ (run/: the run directory's files; answer; stderr; feedback/)\n",
-                    visible(out.dir).c_str());
-    std::fflush(stdout);
-}
-
-// A scoring problem's summary gives the score.
-std::string Kit::score_text(const Result &result) const
-{
-    if (!package.scoring)
-        return "";
-    char text[64];
-    std::snprintf(text, sizeof text, ", score %g", result.score);
-    return text;
 }
 
 int Kit::main()
@@ -236,6 +215,7 @@ int Kit::main()
     build.include_default = package.words->version == Version::current;
     build.memory_mb = setup.limits.memory_bytes >> 20;
     build.sources_only = options.solutions.empty();
+    build.answer_files = package.submit_answer;
     if (isatty(1)) {
         colours.green = "\033[32m";
         colours.red = "\033[31m";

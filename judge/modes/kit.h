@@ -14,6 +14,7 @@
 #include "pool.h"
 #include "programs.h"
 #include "record.h"
+#include "report_text.h"
 #include "results.h"
 
 #include <atomic>
@@ -49,14 +50,13 @@ private:
     void build_validators(Pool &pool);
     void take_validators(Pool &pool);
     std::string interpreters() const;
-    std::vector<SolutionResults> &start(Pool &pool, const std::vector<std::string> &paths);
+    std::vector<SolutionResults> &start(Pool &pool, const std::vector<std::string> &paths,
+                                        const std::vector<Declared> &declared = {});
     void run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop);
     const std::vector<Outcome> &remeasured(Pool &pool, SolutionResults &j, const Program &submission);
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);
     int validate_data(Pool &pool);
-    void print_row(const Test &test, const Outcome &out);
-    std::string score_text(const Result &result) const;
 
     const Options &options;
     Package package;

@@ -2,11 +2,12 @@
 #include "options.h"
 
 #include "fault.h"
-#include "package.h"
 #include "text.h"
+#include "values.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace judge {
 
@@ -61,6 +62,30 @@ const char usage_text[] =
     "Exit status: 0 when every solution is CORRECT! on every test (with no SOLUTION: when every\n"
     "submission gets its expected verdict); 1 otherwise; 2 for a fault on the judges' side.\n";
 
+// The options that are a switch, and those whose value is kept as it is given.
+const std::pair<const char *, bool Options::*> switches[] = {
+    {"--stdio", &Options::stdio},           {"--file-convention", &Options::file_convention},
+    {"--keep", &Options::keep},             {"-v", &Options::verbose},
+    {"--no-sandbox", &Options::no_sandbox}, {"--write-timelimit", &Options::write_timelimit},
+    {"--validate", &Options::validate},
+};
+const std::pair<const char *, std::string Options::*> texts[] = {
+    {"--languages", &Options::languages},
+    {"--json", &Options::json},
+    {"--html", &Options::html},
+    {"--test", &Options::test},
+};
+
+// The member that arg names in table, or none.
+template <class T, size_t n>
+T Options::*member_of(const std::pair<const char *, T Options::*> (&table)[n], const std::string &arg)
+{
+    for (const auto &[name, member] : table)
+        if (arg == name)
+            return member;
+    return nullptr;
+}
+
 [[noreturn]] void usage_error(const std::string &message)
 {
     fault(message + " (see judge --help)");
@@ -78,8 +103,10 @@ Options read_options(int argc, char **argv)
             std::fputs(usage_text, stdout);
             std::exit(0);
         }
-        if (arg == "-t" || arg == "-m" || arg == "-j" || arg == "--languages" || arg == "--json" ||
-            arg == "--html" || arg == "--test") {
+        std::string Options::*text = member_of(texts, arg);
+        if (bool Options::*on = member_of(switches, arg)) {
+            o.*on = true;
+        } else if (arg == "-t" || arg == "-m" || arg == "-j" || text) {
             if (i + 1 >= argc)
                 usage_error(arg + " needs a value");
             std::string value = argv[++i];
@@ -92,28 +119,8 @@ Options read_options(int argc, char **argv)
                 usage_error("-j '" + value + "': the number of jobs must be a whole number from 1 to 1024");
             if (arg == "-j")
                 o.jobs = (int)jobs;
-            if (arg == "--languages")
-                o.languages = value;
-            if (arg == "--json")
-                o.json = value;
-            if (arg == "--html")
-                o.html = value;
-            if (arg == "--test")
-                o.test = value;
-        } else if (arg == "--stdio") {
-            o.stdio = true;
-        } else if (arg == "--file-convention") {
-            o.file_convention = true;
-        } else if (arg == "--keep") {
-            o.keep = true;
-        } else if (arg == "-v") {
-            o.verbose = true;
-        } else if (arg == "--no-sandbox") {
-            o.no_sandbox = true;
-        } else if (arg == "--write-timelimit") {
-            o.write_timelimit = true;
-        } else if (arg == "--validate") {
-            o.validate = true;
+            if (text)
+                o.*text = value;
         } else if (arg.size() > 1 && arg[0] == '-') {
             usage_error("unknown option " + visible(arg));
         } else {

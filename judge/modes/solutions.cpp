@@ -36,17 +36,17 @@ int Kit::judge_solutions(Pool &pool)
                         indented(first_lines(j.program.log, 10), "    ").c_str());
         for (size_t t = 0; t < j.tests.size(); t++) {
             j.results.push_back(await(j.tests[t], progress));
-            if (j.results.back().ran)
-                print_row(package.tests[t], j.results.back());
+            if (j.results.back().ran) {
+                std::fputs(row_text(package.tests[t], j.results.back(), colours, options.keep).c_str(),
+                           stdout);
+                std::fflush(stdout);
+            }
         }
         Held held = hold(package, Program{}, !j.program.compile_error, j.results);
         results.solutions.push_back(solution_result(j.program.name, "", j.program, package, j.results,
                                                     j.results, held));
         const Result &whole = held.whole;
-        const char *colour = whole.verdict.kind == Kind::correct ? colours.green : colours.red;
-        std::printf("%s: %s%s%s (largest time %s s%s)\n", name.c_str(), colour,
-                    whole.verdict.text.c_str(), colours.plain, seconds(whole.cpu_ms).c_str(),
-                    score_text(whole).c_str());
+        std::fputs(solution_summary(name, whole, package.scoring, colours).c_str(), stdout);
         std::fflush(stdout);
         if (!package.interactive)
             std::fputs(convention_hint(results.solutions.back(), package.base, setup.stdio,

@@ -54,6 +54,7 @@ int Kit::judge_submissions(Pool &pool)
         fault(package.dir + "/submissions: missing: no solution to judge");
     std::vector<std::string> paths;
     std::vector<const Program *> programs;
+    std::vector<Declared> declared;
     results.submissions_mode = true;
     std::vector<Role> roles;
     int &skipped = results.skipped;
@@ -69,10 +70,11 @@ int Kit::judge_submissions(Pool &pool)
         } else {
             paths.push_back(with_constants(s.path, package.constants, setup.scratch));
             programs.push_back(&s);
+            declared.push_back(s.declared);
             roles.push_back(role);
         }
     }
-    std::vector<SolutionResults> &all = start(pool, paths);
+    std::vector<SolutionResults> &all = start(pool, paths, declared);
     take_validators(pool);
     std::vector<std::future<void>> checks;
     for (const Prepared &v : input_validators)
@@ -148,13 +150,7 @@ int Kit::judge_submissions(Pool &pool)
             continue;
         }
         (held.ok ? passed : failed)++;
-        std::printf("%s: %s (largest time %s s%s): %s%s%s\n", name.c_str(),
-                    held.whole.verdict.text.c_str(), seconds(held.whole.cpu_ms).c_str(),
-                    score_text(held.whole).c_str(), held.ok ? colours.green : colours.red,
-                    held.ok ? "as expected"
-                    : stop  ? ("FAILED: expected " + held.expected).c_str()
-                            : ("FAILED: " + visible(held.expected)).c_str(),
-                    colours.plain);
+        std::fputs(submission_summary(name, held, stop, package.scoring, colours).c_str(), stdout);
         std::fputs(margin_line(r, limit).c_str(), stdout);
         if (!r.as_expected || options.verbose)
             std::fputs(failure_details(r).c_str(), stdout);

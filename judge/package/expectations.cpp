@@ -195,6 +195,34 @@ std::vector<Requirement> requirements_of(const std::string &path, const YAML::No
     return out;
 }
 
+Declared declared_of(const std::string &path, const YAML::Node &yaml, const std::string &file)
+{
+    Declared d;
+    if (!yaml.IsMap())
+        return d;
+    std::string language_glob, entrypoint_glob;
+    auto take = [&](const YAML::Node &node, const std::string &glob, const char *key,
+                    std::string &value, std::string &given_by) {
+        YAML::Node v = node[key];
+        if (!v)
+            return;
+        std::string text = string_of(v, file, glob + ": " + key);
+        if (!given_by.empty() && text != value)
+            fault(file + ": " + given_by + " and " + glob + " give " + path + " two of " + key +
+                  ": '" + value + "' and '" + text + "'");
+        value = text;
+        given_by = glob;
+    };
+    for (const auto &entry : yaml) {
+        std::string glob = string_of(entry.first, file, "a glob");
+        if (!entry.second.IsMap() || !glob_matches(glob, path))
+            continue;
+        take(entry.second, glob, "language", d.language, language_glob);
+        take(entry.second, glob, "entrypoint", d.entrypoint, entrypoint_glob);
+    }
+    return d;
+}
+
 void warn_unknown_submission_keys(const YAML::Node &yaml, const std::string &file,
                                   const std::vector<std::string> &names)
 {

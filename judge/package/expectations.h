@@ -32,6 +32,18 @@ struct Requirement {
     bool upper_bound() const;     // ... and from above
 };
 
+// What submissions.yaml says a submission is: its language (a code of the format's table,
+// which then decides over its files' extensions) and its entry point, each "" where no glob
+// that matches it gives one.
+struct Declared {
+    std::string language, entrypoint;
+};
+
+// The language and entry point of the submission at path (relative to submissions/) that the
+// globs of submissions.yaml's node matching it give; two globs that give it different ones
+// are a fault naming both.
+Declared declared_of(const std::string &path, const YAML::Node &yaml, const std::string &file);
+
 // The requirements of the submission at path (relative to submissions/, "accepted/a.py"),
 // from the defaults and submissions.yaml's node (null when there is none); file names it.
 std::vector<Requirement> requirements_of(const std::string &path, const YAML::Node &yaml,

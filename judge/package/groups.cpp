@@ -4,7 +4,7 @@
 #include "fault.h"
 #include "files.h"
 #include "keys.h"
-#include "package.h"
+#include "values.h"
 #include "entries.h"
 #include "yaml.h"
 

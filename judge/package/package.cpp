@@ -5,6 +5,7 @@
 #include "text.h"
 #include "keys.h"
 #include "entries.h"
+#include "values.h"
 #include "yaml.h"
 
 #include <algorithm>
@@ -16,13 +17,6 @@ namespace judge {
 
 namespace {
 
-bool parse_positive(const std::string &text, double &value)
-{
-    char *end;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && value > 0 && value < 1e6;
-}
-
 std::vector<Program> programs_in(const Package &p, const std::string &dir, const std::string &kind)
 {
     std::vector<Program> programs;
@@ -30,13 +24,21 @@ std::vector<Program> programs_in(const Package &p, const std::string &dir, const
         return programs;
     for (const std::string &name : names_in(dir)) {
         check_tree_inside(p.dir, dir + "/" + name);
-        programs.push_back(Program{name, dir + "/" + name, kind, {}});
+        programs.push_back(Program{name, dir + "/" + name, kind, {}, {}});
     }
     return programs;
 }
 
-void read_megabytes(Package &p, const YAML::Node &limits, const std::string &file)
+// problem.yaml's limits, a map, its unknown keys warned of, its memory and output read
+// (both versions have them); a null node where there are none.
+YAML::Node read_limits(Package &p, const YAML::Node &y, const std::string &file)
 {
+    YAML::Node limits = y["limits"];
+    if (!limits)
+        return limits;
+    if (!limits.IsMap())
+        fault(file + ": limits: " + shown(limits) + " is not a map");
+    warn_unknown_keys(limits, p.words->limits_keys, file + ": limits");
     for (const char *key : {"memory", "output"}) {
         YAML::Node v = limits[key];
         if (!v)
@@ -46,6 +48,7 @@ void read_megabytes(Package &p, const YAML::Node &limits, const std::string &fil
             fault(file + ": limits: " + key + " '" + shown(v) +
                   "' is not a positive whole number of megabytes, at most 1048576");
     }
+    return limits;
 }
 
 void read_legacy(Package &p, const YAML::Node &y, const std::string &file)
@@ -62,13 +65,9 @@ void read_legacy(Package &p, const YAML::Node &y, const std::string &file)
     }
     if (YAML::Node v = y["validator_flags"])
         p.validator_flags = split_flags(string_of(v, file, "validator_flags"));
-    YAML::Node limits = y["limits"];
+    YAML::Node limits = read_limits(p, y, file);
     if (!limits)
         return;
-    if (!limits.IsMap())
-        fault(file + ": limits: " + shown(limits) + " is not a map");
-    warn_unknown_keys(limits, p.words->limits_keys, file + ": limits");
-    read_megabytes(p, limits, file);
     for (const char *key : {"time_multiplier", "time_safety_margin"}) {
         YAML::Node v = limits[key];
         if (!v)
@@ -117,13 +116,9 @@ void read_current(Package &p, const YAML::Node &y, const std::string &file)
     if (YAML::Node v = y["allow_file_writing"])
         p.allow_writing_files = bool_of(v, file, "allow_file_writing");
     p.constants = read_constants(y["constants"], file);
-    YAML::Node limits = y["limits"];
+    YAML::Node limits = read_limits(p, y, file);
     if (!limits)
         return;
-    if (!limits.IsMap())
-        fault(file + ": limits: " + shown(limits) + " is not a map");
-    warn_unknown_keys(limits, p.words->limits_keys, file + ": limits");
-    read_megabytes(p, limits, file);
     if (YAML::Node v = limits["time_limit"]) {
         p.time_limit = number_of(v, file, "limits: time_limit", 0);
         if (p.time_limit <= 0 || p.time_limit > 86400)
@@ -154,40 +149,6 @@ std::string read_version(const YAML::Node &y, const std::string &file)
 }
 
 } // namespace
-
-std::vector<std::string> split_flags(const std::string &flags)
-{
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < flags.size()) {
-        while (i < flags.size() && std::strchr(" \t\r\n", flags[i]))
-            i++;
-        size_t start = i;
-        while (i < flags.size() && !std::strchr(" \t\r\n", flags[i]))
-            i++;
-        if (i > start)
-            words.push_back(flags.substr(start, i - start));
-    }
-    return words;
-}
-
-bool parse_seconds(const std::string &text, double &value)
-{
-    if (text.empty() || text == "." || text.find_first_not_of("0123456789.") != std::string::npos ||
-        std::count(text.begin(), text.end(), '.') > 1)
-        return false;
-    value = std::strtod(text.c_str(), nullptr);
-    return value > 0 && value <= 86400;
-}
-
-bool parse_megabytes(const std::string &text, long long &value)
-{
-    if (text.empty() || text.size() > 7 || text[0] == '0' ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    value = std::atoll(text.c_str());
-    return value <= 1048576;
-}
 
 Package read_package(const std::string &dir)
 {
@@ -255,7 +216,7 @@ Package read_package(const std::string &dir)
         p.output_validators = programs_in(p, outputs, "");
     } else if (is_dir(outputs)) {
         check_tree_inside(p.dir, outputs);
-        p.output_validators = {Program{p.words->output_validators, outputs, "", {}}};
+        p.output_validators = {Program{p.words->output_validators, outputs, "", {}, {}}};
         p.validation = "custom";
     }
     p.input_validators = programs_in(p, p.dir + "/input_validators", "");
@@ -281,8 +242,10 @@ Package read_package(const std::string &dir)
             if (!is_dir(submissions + "/" + kind))
                 continue;
             for (Program &s : programs_in(p, submissions + "/" + kind, kind)) {
-                if (!legacy)
+                if (!legacy) {
                     s.requirements = requirements_of(kind + "/" + s.name, yaml, expectations);
+                    s.declared = declared_of(kind + "/" + s.name, yaml, expectations);
+                }
                 p.submissions.push_back(std::move(s));
             }
         }

@@ -23,6 +23,7 @@ struct Program {             // a submission or a validator: one file, or a dire
     std::string path;
     std::string kind;        // submissions: the directory below submissions/ (accepted, ...)
     std::vector<Requirement> requirements;  // 2025-09 submissions: what it must get
+    Declared declared;                      // ... and what submissions.yaml says it is
 };
 
 struct Package {
@@ -50,13 +51,5 @@ struct Package {
 
 // Reads the package in dir; throws Fault.
 Package read_package(const std::string &dir);
-
-// Words of a flags string, split at white space.
-std::vector<std::string> split_flags(const std::string &flags);
-
-// True when text is a positive number of seconds, at most a day.
-bool parse_seconds(const std::string &text, double &value);
-// True when text is a positive whole number of megabytes, at most 1048576.
-bool parse_megabytes(const std::string &text, long long &value);
 
 } // namespace judge

@@ -203,6 +203,14 @@ const Language *language_of(const std::vector<Language> &table, const std::strin
     return found;
 }
 
+const Language *language_coded(const std::vector<Language> &table, const std::string &code)
+{
+    for (const Language &l : table)
+        if (l.code == code)
+            return &l;
+    return nullptr;
+}
+
 std::vector<std::string> own_files(const Language &lang, const std::vector<std::string> &files)
 {
     std::vector<std::string> own;

@@ -33,6 +33,9 @@ std::vector<Language> read_languages(const std::string &path);
 const Language *language_of(const std::vector<Language> &table, const std::string &dir,
                             const std::vector<std::string> &files);
 
+// The language of the table whose code is code, or nullptr.
+const Language *language_coded(const std::vector<Language> &table, const std::string &code);
+
 // The files of a program that are its language's sources (the rest are data or headers
 // that the compile or the run may read).
 std::vector<std::string> own_files(const Language &lang, const std::vector<std::string> &files);

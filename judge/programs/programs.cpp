@@ -168,7 +168,7 @@ std::string content_key(const Sources &s)
 } // namespace
 
 Prepared prepare_submission(const std::string &path, const std::string &work,
-                            const BuildSettings &settings, int cpu)
+                            const BuildSettings &settings, int cpu, const Declared &declared)
 {
     Prepared p;
     p.name = path;
@@ -184,7 +184,23 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
             return !is_below(real_path(path + "/" + f), root);
         });
     }
-    const Language *lang = language_of(*settings.languages, s.dir, s.files);
+    const Language *lang = declared.language.empty()
+                               ? language_of(*settings.languages, s.dir, s.files)
+                               : language_coded(*settings.languages, declared.language);
+    if (!lang && !declared.language.empty()) {
+        p.skipped = "its language '" + declared.language +
+                    "' (submissions.yaml) is not in judge's language table";
+        return p;
+    }
+    if (!lang && settings.answer_files && is_dir(path) &&
+        std::any_of(s.files.begin(), s.files.end(), [](const std::string &f) {
+            return f.size() > 4 && f.compare(f.size() - 4, 4, ".ans") == 0;
+        })) {
+        for (const std::string &f : s.files)
+            copy_file(s.dir + "/" + f, work + "/" + f, 0644);
+        p.answers = true;
+        return p;
+    }
     if (!lang && settings.sources_only) {
         p.skipped = "no language of judge's table fits its files";
         return p;
@@ -239,6 +255,12 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
     bool own = std::find(s.files.begin(), s.files.end(), main) != s.files.end();
     if (!main.empty() && !own && main != "__main__.py" && main.rfind("Main.", 0) != 0)
         main = entry_point(*lang, s.dir, s.files);
+    // submissions.yaml's entry point: a file of the program (Python), or a class (Java).
+    if (!declared.entrypoint.empty() && !lang->main.empty()) {
+        main = declared.entrypoint;
+        if (lang->main == "file" && std::find(names.begin(), names.end(), main) == names.end())
+            fault(path + ": its entrypoint '" + main + "' (submissions.yaml) is none of its files");
+    }
     if (!lang->main.empty() && main.empty())
         fault(path + ": no entry point of " + lang->name + " found");
     p.command = expand(lang->run, names, main, "/judge/program", settings.memory_mb);

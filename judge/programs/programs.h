@@ -25,6 +25,8 @@ struct Prepared {
     std::string log;                    // the compiler's output
     std::string skipped;                // why it cannot run here (a missing compiler)
     bool no_language = false;           // a validator that is no program: of no language
+    bool answers = false;               // a submit-answer submission of answer files in dir,
+                                        // a test's at its name with .ans
 };
 
 struct BuildSettings {
@@ -37,12 +39,16 @@ struct BuildSettings {
     bool sources_only = false;          // a program of no language is skipped (the
                                         // package's own submissions and input validators),
                                         // not run as an executable
+    bool answer_files = false;          // submit-answer: a directory of no language's sources
+                                        // that holds .ans files is the answers themselves
 };
 
 // Copies or compiles the submission at path (a file or a directory) into work, an empty
-// directory. A missing compiler is a skip, with what to install.
+// directory, in the language and with the entry point declared where submissions.yaml gives
+// them. A missing compiler is a skip, with what to install; a declared language that the
+// table lacks a skip naming it.
 Prepared prepare_submission(const std::string &path, const std::string &work,
-                            const BuildSettings &settings, int cpu);
+                            const BuildSettings &settings, int cpu, const Declared &declared = {});
 
 // Builds the validator (kept in cache, a directory per package, validator and content);
 // what:  "output validator" or "input validator", for messages. Throws Fault on a failed

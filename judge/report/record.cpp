@@ -61,19 +61,26 @@ std::vector<std::string> groups_of(const std::vector<TestResult> &tests)
     return groups;
 }
 
-std::string verdict_code(Kind kind)
+std::vector<std::string> groups_of(const Results &results)
 {
-    switch (kind) {
-    case Kind::correct: return "AC";
-    case Kind::rejected: return "WA";
-    case Kind::time_limit: return "TLE";
-    case Kind::memory_limit: return "MLE";
-    case Kind::output_limit: return "OLE";
-    case Kind::run_error: return "RTE";
-    case Kind::no_answer: return "NA";
-    case Kind::compile_error: return "CE";
-    }
-    return "?";
+    std::vector<std::string> groups;
+    for (const SolutionResult &s : results.solutions)
+        for (const std::string &g : groups_of(s.tests))
+            if (std::find(groups.begin(), groups.end(), g) == groups.end())
+                groups.push_back(g);
+    return groups;
+}
+
+GroupCell group_cell(const SolutionResult &s, const std::string &group)
+{
+    GroupCell c;
+    for (const TestResult &t : s.tests)
+        if (t.group == group && t.ran) {
+            if (c.kind == Kind::correct)
+                c.kind = t.kind;
+            c.largest_ms = std::max(c.largest_ms, t.cpu_ms);
+        }
+    return c;
 }
 
 int deciding_test(const SolutionResult &s)

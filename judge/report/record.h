@@ -9,6 +9,7 @@
 #include "package.h"
 #include "programs.h"
 #include "verdict.h"
+#include "verdict_codes.h"
 
 #include <string>
 #include <vector>
@@ -77,9 +78,17 @@ std::string group_of(const Group &root, size_t test);
 
 // The groups of the tests in test order, each once.
 std::vector<std::string> groups_of(const std::vector<TestResult> &tests);
+// The groups of every solution's tests, each once, in the order they first come: the tables'
+// columns.
+std::vector<std::string> groups_of(const Results &results);
 
-// The verdict's short code for the table: AC, WA, TLE, MLE, OLE, RTE, NA, CE.
-std::string verdict_code(Kind kind);
+// A solution's cell of a group in the tables: the first verdict of the group's tests that ran
+// that is not CORRECT! (else CORRECT!), and their largest time; -1 when none ran.
+struct GroupCell {
+    Kind kind = Kind::correct;
+    long long largest_ms = -1;
+};
+GroupCell group_cell(const SolutionResult &s, const std::string &group);
 
 // The index of the test that decided a solution's verdict (its first not CORRECT!, else
 // its slowest), or -1 when it ran none.

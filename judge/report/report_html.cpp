@@ -63,25 +63,17 @@ std::string cell(const SolutionResult &s, const std::string &group, double limit
         return "<td class=\"none\">skipped</td>";
     if (s.kind == Kind::compile_error)
         return "<td class=\"bad\">CE</td>";
-    Kind kind = Kind::correct;
-    long long largest = -1;
-    for (const TestResult &t : s.tests)
-        if (t.group == group && t.ran) {
-            if (kind == Kind::correct)
-                kind = t.kind;
-            largest = std::max(largest, t.cpu_ms);
-        }
-    if (largest < 0)
+    GroupCell c = group_cell(s, group);
+    if (c.largest_ms < 0)
         return "<td class=\"none\">-</td>";
-    return std::string("<td class=\"") + (kind == Kind::correct ? "ok" : "bad") + "\">" +
-           verdict_code(kind) + " " + seconds(largest) + " s" + bar(largest, limit) + "</td>";
+    return std::string("<td class=\"") + (c.kind == Kind::correct ? "ok" : "bad") + "\">" +
+           verdict_code(c.kind) + " " + seconds(c.largest_ms) + " s" + bar(c.largest_ms, limit) +
+           "</td>";
 }
 
 std::string derivation(const TimeLimit &t)
 {
-    char limit[32];
-    std::snprintf(limit, sizeof limit, "%g", t.seconds);
-    std::string text = "<p>Time limit <b>" + std::string(limit) + " s</b>, ";
+    std::string text = "<p>Time limit <b>" + number(t.seconds) + " s</b>, ";
     if (t.source == "inferred")
         return text + "set by the accepted submissions:</p><pre>" + escaped(inferred_limit_line(t)) + "</pre>";
     if (t.source == "-t")
@@ -118,11 +110,7 @@ std::string details(const SolutionResult &s, double limit)
 
 std::string results_html(const Results &r)
 {
-    std::vector<std::string> groups;
-    for (const SolutionResult &s : r.solutions)
-        for (const std::string &g : groups_of(s.tests))
-            if (std::find(groups.begin(), groups.end(), g) == groups.end())
-                groups.push_back(g);
+    std::vector<std::string> groups = groups_of(r);
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>judge: " +
                        shown(r.problem) + "</title><style>" + style + "</style></head><body>\n";
     page += "<h1>judge: " + shown(r.problem) + "</h1>\n" + derivation(r.time) + "\n";

@@ -4,16 +4,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 namespace judge {
 
 namespace {
 
-std::string limit_text(double seconds)
+// What printf would print.
+__attribute__((format(printf, 1, 2))) std::string printed(const char *format, ...)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", seconds);
-    return buf;
+    va_list args, again;
+    va_start(args, format);
+    va_copy(again, args);
+    int n = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(n > 0 ? (size_t)n : 0, '\0');
+    if (n > 0)
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
+// A scoring problem's summary gives the score.
+std::string score_text(const Result &result, bool scoring)
+{
+    return scoring ? ", score " + number(result.score) : "";
 }
 
 // Columns on a terminal: a UTF-8 character's continuation bytes take none.
@@ -31,6 +47,40 @@ std::string padded(const std::string &text, size_t columns)
 }
 
 } // namespace
+
+std::string row_text(const Test &test, const Outcome &out, const Colours &colours, bool kept)
+{
+    const char *colour = out.verdict.kind == Kind::correct ? colours.green : colours.red;
+    std::string text = printed("%-24s %s%-34s%s %6s s %8s MiB\n", visible(test.name).c_str(), colour,
+                               out.verdict.text.c_str(), colours.plain, seconds(out.cpu_ms).c_str(),
+                               mebibytes(out.peak_bytes).c_str()) +
+                       out.details;
+    if (kept)
+        text += printed("    kept: %s/ (run/: the run directory's files; answer; stderr; feedback/)\n",
+                        visible(out.dir).c_str());
+    return text;
+}
+
+std::string solution_summary(const std::string &name, const Result &whole, bool scoring,
+                             const Colours &colours)
+{
+    const char *colour = whole.verdict.kind == Kind::correct ? colours.green : colours.red;
+    return printed("%s: %s%s%s (largest time %s s%s)\n", name.c_str(), colour,
+                   whole.verdict.text.c_str(), colours.plain, seconds(whole.cpu_ms).c_str(),
+                   score_text(whole, scoring).c_str());
+}
+
+std::string submission_summary(const std::string &name, const Held &held, bool stop,
+                               bool scoring, const Colours &colours)
+{
+    return printed("%s: %s (largest time %s s%s): %s%s%s\n", name.c_str(),
+                   held.whole.verdict.text.c_str(), seconds(held.whole.cpu_ms).c_str(),
+                   score_text(held.whole, scoring).c_str(), held.ok ? colours.green : colours.red,
+                   held.ok ? "as expected"
+                   : stop  ? ("FAILED: expected " + held.expected).c_str()
+                           : ("FAILED: " + visible(held.expected)).c_str(),
+                   colours.plain);
+}
 
 std::string failure_details(const SolutionResult &s)
 {
@@ -58,13 +108,13 @@ std::string inferred_limit_line(const TimeLimit &t)
                           : " (" + visible(t.slowest_solution) + " on " + visible(t.slowest_test) + ")";
     if (t.resolution == 0)
         return "judge: slowest accepted run " + seconds(t.slowest_ms) + " s" + who + "; time limit " +
-               limit_text(t.seconds) + " s (" + limit_text(t.multiplier) +
+               number(t.seconds) + " s (" + number(t.multiplier) +
                " times, rounded up); time limit exceeded submissions checked at " +
-               limit_text(t.tle_seconds) + " s" + t.interpreters + "\n";
+               number(t.tle_seconds) + " s" + t.interpreters + "\n";
     return "judge: slowest run of the submissions that set the time limit " + seconds(t.slowest_ms) + " s" +
-           who + "; time limit " + limit_text(t.seconds) + " s (" + limit_text(t.multiplier) +
-           " times, rounded up to a multiple of " + limit_text(t.resolution) +
-           " s); submissions that must exceed it checked at " + limit_text(t.tle_seconds) + " s" +
+           who + "; time limit " + number(t.seconds) + " s (" + number(t.multiplier) +
+           " times, rounded up to a multiple of " + number(t.resolution) +
+           " s); submissions that must exceed it checked at " + number(t.tle_seconds) + " s" +
            t.interpreters + "\n";
 }
 
@@ -76,7 +126,7 @@ std::string margin_line(const SolutionResult &s, const TimeLimit &t)
         const TestResult &slowest = s.tests[(size_t)deciding_test(s)];
         long long percent = std::llround(100.0 * (double)slowest.cpu_ms / (t.seconds * 1000));
         return "    slowest test " + visible(slowest.name) + ": " + seconds(slowest.cpu_ms) + " s of the " +
-               limit_text(t.seconds) + " s limit (" + std::to_string(percent) + "%)\n";
+               number(t.seconds) + " s limit (" + std::to_string(percent) + "%)\n";
     }
     if (s.directory == "time_limit_exceeded") {
         long long slowest = -1;
@@ -84,8 +134,8 @@ std::string margin_line(const SolutionResult &s, const TimeLimit &t)
             if (r.within_margin)
                 slowest = std::max(slowest, r.cpu_ms);
         if (slowest >= 0)
-            return "    within the margin: " + seconds(slowest) + " s of " + limit_text(t.tle_seconds) +
-                   " s (a run past the " + limit_text(t.seconds) + " s limit that finished)\n";
+            return "    within the margin: " + seconds(slowest) + " s of " + number(t.tle_seconds) +
+                   " s (a run past the " + number(t.seconds) + " s limit that finished)\n";
     }
     return "";
 }
@@ -121,11 +171,7 @@ std::string convention_hint(const SolutionResult &s, const std::string &base, bo
 
 std::string group_table(const Results &r)
 {
-    std::vector<std::string> groups;
-    for (const SolutionResult &s : r.solutions)
-        for (const std::string &g : groups_of(s.tests))
-            if (std::find(groups.begin(), groups.end(), g) == groups.end())
-                groups.push_back(g);
+    std::vector<std::string> groups = groups_of(r);
     std::vector<std::vector<std::string>> rows;
     rows.push_back({"submission"});
     for (const std::string &g : groups)
@@ -136,16 +182,9 @@ std::string group_table(const Results &r)
             std::string cell = s.skipped.empty() ? "-" : "skipped";
             if (s.kind == Kind::compile_error)
                 cell = "CE";
-            Kind kind = Kind::correct;
-            long long largest = -1;
-            for (const TestResult &t : s.tests)
-                if (t.group == g && t.ran) {
-                    if (kind == Kind::correct)
-                        kind = t.kind;
-                    largest = std::max(largest, t.cpu_ms);
-                }
-            if (largest >= 0)
-                cell = verdict_code(kind) + " " + seconds(largest);
+            GroupCell c = group_cell(s, g);
+            if (c.largest_ms >= 0)
+                cell = verdict_code(c.kind) + " " + seconds(c.largest_ms);
             row.push_back(cell);
         }
         rows.push_back(row);

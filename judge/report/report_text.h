@@ -1,4 +1,5 @@
-// The text report beside the rows: why a solution got its verdict (the deciding test, the
+// The text report: a test's row and a solution's summary line, as judge prints them; beside
+// the rows, why a solution got its verdict (the deciding test, the
 // validator's message, the first lines of standard error or of the compiler's output), the
 // margins of the time limit (the run that set it, each accepted solution's slowest test
 // against it, a time limit exceeded solution that finished within the safety margin), and
@@ -10,6 +11,26 @@
 #include <string>
 
 namespace judge {
+
+// The verdicts' colours on a terminal, else none.
+struct Colours {
+    const char *green = "", *red = "", *plain = "";
+};
+
+// A test's row: its name, its verdict (coloured), the CPU time and the peak memory; then
+// what -v shows below it, and with --keep (kept) where its scratch directory is.
+std::string row_text(const Test &test, const Outcome &out, const Colours &colours, bool kept);
+
+// A SOLUTION's summary line: its overall verdict, coloured, its largest time and, for a
+// scoring problem, its score.
+std::string solution_summary(const std::string &name, const Result &whole, bool scoring,
+                             const Colours &colours);
+
+// A submission's summary line: its verdict, largest time and score, then whether it got what
+// its directory expects (coloured); stop: expected is the legacy directory's verdict, else
+// the requirement it failed, made visible.
+std::string submission_summary(const std::string &name, const Held &held, bool stop,
+                               bool scoring, const Colours &colours);
 
 // The lines below a solution's summary that say why it got its verdict, indented.
 std::string failure_details(const SolutionResult &s);

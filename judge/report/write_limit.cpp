@@ -82,10 +82,9 @@ std::string with_time_limit(const std::string &yaml, const std::string &value)
 
 std::string write_time_limit(const Package &package, double seconds)
 {
-    char value[32];
-    std::snprintf(value, sizeof value, "%g", seconds);
+    std::string value = number(seconds);
     if (package.words->version == Version::legacy) {
-        write_text_file(package.dir + "/.timelimit", std::string(value) + "\n");
+        write_text_file(package.dir + "/.timelimit", value + "\n");
         return package.dir + "/.timelimit";
     }
     std::string path = package.dir + "/problem.yaml";

@@ -4,16 +4,17 @@
 //
 // A run: a fresh tmpfs at /box of the run's room (in DIR without a sandbox, emptied), the
 // run's input and files copied into it, the links to the program's files made
-// (box_directory.h), then, on judge's go, PROGRAM forked with its limits and seccomp filter
+// (box_directory.h), then, on judge's go, PROGRAM started with its limits and seccomp filter
 // (box_program.h, box_filter.h), its standard output and error pipes whose read ends judge
 // drains. When PROGRAM ends or the wall-clock limit passes, every process of the run is
 // killed and reaped (box_wait.h); then the answer file and the collected files go to judge
 // as descriptors, the run directory is closed (it ends with the run's mount namespace), and
 // the report follows. In a sandbox each run has a PID namespace, a mount namespace and a
 // /proc of its own, under an init of its own (box_init.h), so that nothing of an earlier run
-// is in sight. Costs per run: two forks (one a clone of namespaces) and an exec, the mounts
-// of /box and /proc, a few messages; no unmount (the run's mount namespace goes with its
-// init).
+// is in sight. Costs per run: a fork that clones namespaces (the run's init), a clone that
+// shares the init's memory until PROGRAM's exec (box_program.h: spawn_program), the exec,
+// the mounts of /box and /proc, a few messages; no unmount (the run's mount namespace goes
+// with its init).
 //
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2
@@ -179,7 +180,7 @@ wire::Ended run_program(const Options &opt, bool go, Start s, int error_pipe, in
         ended.wall_ms = (long long)((monotonic_seconds() - started) * 1000);
         if (ended.wall_exceeded)
             ended.wait_ms = run_wait_ms(opt, child);
-        kill_run(opt, child, !ended.wall_exceeded, ru);
+        kill_run(opt, child, !ended.wall_exceeded && !ended.stopped, ru);
     }
     if (read(error_pipe, &ended.exec_errno, sizeof ended.exec_errno) !=
         (ssize_t)sizeof ended.exec_errno)
@@ -253,8 +254,11 @@ int main(int argc, char **argv)
     for (int sig = 1; sig < NSIG; sig++)
         signal(sig, SIG_DFL);
     signal(SIGPIPE, SIG_IGN);
-    if (!opt.plain_dir)
+    if (!opt.plain_dir) {
         drop_bounding_capabilities();
+        find_hidden(opt);
+    }
+    opt.env = program_environment(opt);
     sigset_t chld_set;
     sigemptyset(&chld_set);
     sigaddset(&chld_set, SIGCHLD);

@@ -1,10 +1,13 @@
 // A run's init and start (box_init.h).
 #include "box_init.h"
 
+#include "box_fault.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sched.h>
+#include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -22,29 +25,16 @@ const char *const hidden_proc_files[] = {"/proc/key-users", "/proc/keys", "/proc
                                          "/proc/timer_list", "/proc/sched_debug",
                                          "/proc/sysvipc"};
 
-// Covers a path of /proc: a directory with an empty read-only tmpfs, a file with /dev/null.
-bool hide(const char *path)
+// Covers a path of /proc: a directory with an empty read-only tmpfs, a file with /dev/null,
+// read-only with the flags of /dev/null's mount (the kernel refuses to clear those of a mount
+// that a user namespace inherited: /dev's nosuid, say, on a machine whose /dev has it).
+bool hide(const char *path, bool directory, unsigned long flags)
 {
-    struct stat st;
-    if (lstat(path, &st) != 0)
-        return errno == ENOENT;
-    if (S_ISDIR(st.st_mode))
+    if (directory)
         return mount("hidden", path, "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
                      "size=4096,nr_inodes=1") == 0;
-    if (mount("/dev/null", path, nullptr, MS_BIND, nullptr) != 0)
-        return false;
-    // Read-only with the flags it has: the kernel refuses to clear those of a mount that a
-    // user namespace inherited (/dev's nosuid, say, on a machine whose /dev has it).
-    struct statvfs fs;
-    if (statvfs(path, &fs) != 0)
-        return false;
-    unsigned long flags = MS_BIND | MS_REMOUNT | MS_RDONLY;
-    for (auto [st, ms] : {std::pair{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV},
-                          {ST_NOEXEC, MS_NOEXEC}, {ST_NOATIME, MS_NOATIME},
-                          {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}})
-        if (fs.f_flag & st)
-            flags |= ms;
-    return mount(nullptr, path, nullptr, flags, nullptr) == 0;
+    return mount("/dev/null", path, nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, path, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY | flags, nullptr) == 0;
 }
 
 // The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace
@@ -57,16 +47,14 @@ bool hide(const char *path)
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
         child_fail(s.error_pipe);
-    for (const char *path : hidden_proc_files)
-        if (!hide(path))
+    for (auto [path, directory] : opt.hidden)
+        if (!hide(path, directory, opt.hiding_flags))
             child_fail(s.error_pipe);
     if (move_mount(s.mount, "", AT_FDCWD, "/box", MOVE_MOUNT_F_EMPTY_PATH) != 0)
         child_fail(s.error_pipe);
-    pid_t program = fork();
+    pid_t program = spawn_program(opt, s);
     if (program < 0)
         child_fail(s.error_pipe);
-    if (program == 0)
-        start_program(opt, s);
     ssize_t told = write(s.started, "", 1); // the run's clock starts at its program
     (void)told;
     close(s.started);
@@ -85,19 +73,48 @@ bool hide(const char *path)
 
 } // namespace
 
+void find_hidden(Options &opt)
+{
+    for (const char *path : hidden_proc_files) {
+        struct stat st;
+        if (lstat(path, &st) == 0)
+            opt.hidden.emplace_back(path, S_ISDIR(st.st_mode));
+        else if (errno != ENOENT)
+            fail(std::string("reading ") + path);
+    }
+    struct statvfs fs;
+    if (statvfs("/dev/null", &fs) != 0)
+        fail("reading /dev/null's mount");
+    for (auto [st, ms] : {std::pair{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV},
+                          {ST_NOEXEC, MS_NOEXEC}, {ST_NOATIME, MS_NOATIME},
+                          {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}})
+        if (fs.f_flag & st)
+            opt.hiding_flags |= ms;
+}
+
 pid_t start_run(const Options &opt, const Start &s, int status_pipe)
 {
-    if (opt.plain_dir) {
-        pid_t child = fork();
-        if (child == 0)
-            start_program(opt, s);
-        return child;
-    }
-    pid_t child = (pid_t)syscall(SYS_clone, CLONE_NEWPID | CLONE_NEWNS | SIGCHLD, nullptr,
-                                 nullptr, nullptr, nullptr);
-    if (child == 0)
-        run_init(opt, s, status_pipe);
-    return child;
+    if (opt.plain_dir)
+        return spawn_program(opt, s);
+    // The init shares judge-box's memory (CLONE_VM), which is neither copied nor torn down
+    // a run: it runs beside judge-box on a stack of its own, from what judge-box keeps
+    // unchanged until the run ends (opt, s), and writes no memory but its stack and errno,
+    // which judge-box reads only after its own failed calls, and those come after the run's
+    // start, when the init writes no errno until it exits (its wait() succeeds).
+    struct Init {
+        const Options *opt;
+        const Start *s;
+        int status_pipe;
+    };
+    static Init init;
+    alignas(16) static char stack[64 << 10];
+    init = {&opt, &s, status_pipe};
+    return clone(
+        [](void *arg) -> int {
+            const Init *p = static_cast<const Init *>(arg);
+            run_init(*p->opt, *p->s, p->status_pipe);
+        },
+        stack + sizeof stack, CLONE_VM | CLONE_NEWPID | CLONE_NEWNS | SIGCHLD, &init);
 }
 
 } // namespace judge::box

@@ -8,8 +8,10 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <linux/capability.h>
 #include <linux/seccomp.h>
+#include <sched.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -90,18 +92,45 @@ void drop_bounding_capabilities()
         child_fail(s.error_pipe);
     if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
         child_fail(s.error_pipe);
-    unsetenv("PWD");
-    if (opt.build)
-        setenv("TMPDIR", opt.plain_dir ? (std::string(opt.plain_dir) + "/.tmp").c_str()
-                                       : "/box/.tmp", 1);
     if (!opt.plain_dir)
         drop_own_capabilities(s.error_pipe);
     struct sock_fprog prog = {s.filter_length, const_cast<sock_filter *>(s.filter)};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) != 0)
         child_fail(s.error_pipe);
-    execv(opt.program[0], opt.program);
+    execve(opt.program[0], opt.program, opt.env.data());
     child_fail(s.error_pipe);
+}
+
+std::vector<char *> program_environment(const Options &opt)
+{
+    std::vector<char *> env;
+    for (char **e = environ; *e; e++)
+        if (std::strncmp(*e, "PWD=", 4) != 0 && !(opt.build && std::strncmp(*e, "TMPDIR=", 7) == 0))
+            env.push_back(*e);
+    if (opt.build) {
+        std::string tmp = "TMPDIR=" + (opt.plain_dir ? std::string(opt.plain_dir) + "/.tmp"
+                                                     : std::string("/box/.tmp"));
+        env.push_back(strdup(tmp.c_str())); // for judge-box's life
+    }
+    env.push_back(nullptr);
+    return env;
+}
+
+pid_t spawn_program(const Options &opt, const Start &s)
+{
+    struct Spawn {
+        const Options *opt;
+        const Start *s;
+    } spawn = {&opt, &s};
+    // One run at a time, and its child's stack is needed only until its exec.
+    alignas(16) static char stack[64 << 10];
+    return clone(
+        [](void *arg) -> int {
+            const Spawn *p = static_cast<const Spawn *>(arg);
+            start_program(*p->opt, *p->s);
+        },
+        stack + sizeof stack, CLONE_VM | CLONE_VFORK | SIGCHLD, &spawn);
 }
 
 } // namespace judge::box

@@ -14,7 +14,7 @@ namespace judge::box {
 struct Start {
     int in = -1, out = -1, err = -1;  // its standard streams
     int error_pipe = -1;              // close-on-exec: errno of a failed start
-    int started = -1;                 // in a sandbox: the run init's byte once PROGRAM is forked
+    int started = -1;                 // in a sandbox: the run init's byte once PROGRAM is exec'd
     int dir = -1;                     // the run directory
     int mount = -1;                   // in a sandbox, its mount (make_run_directory)
     const wire::Run *run = nullptr;
@@ -30,8 +30,17 @@ struct Start {
 // (CAP_SYS_ADMIN for the run directories' mounts), which each run drops.
 void drop_bounding_capabilities();
 
+// PROGRAM's environment, judge-box's own made once: without PWD, and a build's with its
+// TMPDIR.
+std::vector<char *> program_environment(const Options &opt);
+
 // In the child: limits, the three standard streams and nothing else, no capabilities, the
 // filter, then PROGRAM.
 [[noreturn]] void start_program(const Options &opt, const Start &s);
+
+// Starts PROGRAM's process (start_program) as posix_spawn does, with clone's CLONE_VM and
+// CLONE_VFORK: the caller's memory is neither copied nor torn down, and the caller waits
+// until PROGRAM's exec or the child's failure. Returns its PID, or -1.
+pid_t spawn_program(const Options &opt, const Start &s);
 
 } // namespace judge::box

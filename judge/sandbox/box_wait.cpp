@@ -54,6 +54,10 @@ void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chl
             wire::close_all(m.fds);
             if (got <= 0)
                 std::exit(0); // judge is gone: the namespace ends with its init
+            if (m.kind == wire::stop) {
+                ended.stopped = true;
+                return;
+            }
         }
     }
 }

@@ -13,7 +13,7 @@ namespace judge::box {
 // Waits for the run to end, reaping whatever else ends meanwhile, until the wall-clock
 // limit. SIGCHLD is blocked and read from chld. The program's status comes from its wait
 // status, or, in a sandbox, from its run init through status_pipe. A judge gone (its socket
-// closed) ends judge-box.
+// closed) ends judge-box; judge's stop ends the wait (ended.stopped), the run not reaped.
 void wait_program(const Options &opt, pid_t child, const wire::Run &run, int chld,
                   int status_pipe, wire::Ended &ended, struct rusage &ru);
 

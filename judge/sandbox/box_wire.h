@@ -18,6 +18,7 @@ enum MessageKind : char {
     ready = 'Y',    // box → judge: the run directory is staged; the run's stdout and stderr
                     // pipes (read ends) come along
     go = 'G',       // judge → box: start the program (the accounting was reset)
+    stop = 'S',     // judge → box: end the running program now (its verdict is decided)
     file = 'F',     // box → judge: one collected file, its relative path and descriptor
     report = 'E',   // box → judge: how the run ended (an Ended), and the answer file if any
     fault = 'X',    // box → judge: judge-box failed (the text says what); it exits

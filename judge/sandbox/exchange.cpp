@@ -40,6 +40,17 @@ long long size_of(int fd)
     return fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? (long long)st.st_size : 0;
 }
 
+// A file judge-box copies into the run directory: its size, its pages read ahead here, so
+// that its page cache is charged to judge's cgroup rather than to the box's. Under cgroup v1
+// the box's file cache is emptied (memory.force_empty, some 0.8 ms of reclaim) before the
+// next run, which evicts the file: a package's inputs were read and charged to the box again
+// and emptied again test after test.
+long long staged_size(int fd)
+{
+    posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED); // advice: nothing fails without it
+    return size_of(fd);
+}
+
 // One output of a run (its standard output or error): drained into judge's file, at most
 // limit bytes kept.
 struct Drain {
@@ -153,9 +164,12 @@ bool drain_run(Instance &s, const RunRequest &request, const Composed &c, Drain 
     cgroup::Group &cg = s.cgroup;
     long long room = lim.disk_bytes + c.staged;
     double backstop = x.started + lim.wall_seconds + backstop_seconds;
+    bool stop_sent = false;
     while (out.from >= 0 || err.from >= 0 || (!x.reported && !x.gone)) {
-        struct pollfd p[3] = {{(x.reported || x.gone) ? -1 : s.sock, POLLIN, 0},
-                              {out.from, POLLIN, 0}, {err.from, POLLIN, 0}};
+        bool running = !x.reported && !x.gone;
+        struct pollfd p[4] = {{running ? s.sock : -1, POLLIN, 0},
+                              {out.from, POLLIN, 0}, {err.from, POLLIN, 0},
+                              {running && !stop_sent ? request.stop_fd : -1, POLLIN, 0}};
         double left = backstop - monotonic_seconds();
         if (left <= 0 && !x.gone) {
             x.fault = "judge-box did not end the run in time";
@@ -171,7 +185,7 @@ bool drain_run(Instance &s, const RunRequest &request, const Composed &c, Drain 
             cgroup::sample(cg);
             wait_ms = std::min(wait_ms, 10);
         }
-        if (poll(p, 3, wait_ms) < 0 && errno != EINTR) {
+        if (poll(p, 4, wait_ms) < 0 && errno != EINTR) {
             error = errno_text("poll");
             return false;
         }
@@ -185,6 +199,13 @@ bool drain_run(Instance &s, const RunRequest &request, const Composed &c, Drain 
         // standard error, which is no answer, is only cut.
         if (out.got > lim.output_bytes)
             x.output_exceeded = true;
+        if (p[3].revents) {
+            stop_sent = true;
+            if (!wire::send(s.sock, wire::stop, "", {})) {
+                error = errno_text("cannot stop the run");
+                return false;
+            }
+        }
         if (!p[0].revents)
             continue;
         wire::Message msg;
@@ -239,11 +260,11 @@ Composed compose(const RunRequest &request, bool address_limit)
     run.address_limit = address_limit;
     if (run.has_input) {
         c.fds.push_back(request.input_fd);
-        c.staged += size_of(request.input_fd);
+        c.staged += staged_size(request.input_fd);
     }
     for (const auto &file : request.files) {
         c.fds.push_back(file.second);
-        c.staged += size_of(file.second);
+        c.staged += staged_size(file.second);
     }
     if (c.interactive)
         c.fds.insert(c.fds.end(), {request.stdin_pipe, request.stdout_pipe});

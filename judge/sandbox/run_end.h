@@ -13,6 +13,7 @@ struct RunEnd {
     int signal = 0;                // when a signal ended it
     int exec_errno = 0;            // the program could not be started (errno), else 0
     bool wall_exceeded = false;    // killed at the wall-clock limit
+    bool stopped = false;          // killed as judge asked (its verdict was decided)
     long long wait_ms = 0;         // then: how long its threads waited for a CPU (their
                                    // scheduler run delay, the longest of them)
     bool process_refused = false;  // it tried to start a process where only one may run

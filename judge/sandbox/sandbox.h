@@ -67,6 +67,8 @@ struct RunRequest {
     int stderr_fd = -1;                  // receives standard error, at most output_bytes + 1
     int stdin_pipe = -1, stdout_pipe = -1;  // interactive: the run's standard input and
                                          // output are these (answer_fd unused)
+    int stop_fd = -1;                    // readable once the run is to end at once (an
+                                         // interactive validator's rejection decided it)
     int collect_dir_fd = -1;             // after the run, the run directory's regular files
                                          // (recursively, within its room) are copied into
                                          // this directory: a build's outputs, --keep

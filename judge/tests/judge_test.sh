@@ -355,6 +355,17 @@ sed -i 's/^type: scoring$/type: [scoring, pass-fail]/' "$work/scoring/problem.ya
 expect 2 "scoring/problem.yaml: type: pass-fail and scoring exclude each other$" scoring
 sed -i 's/validation_passes: 3/validation_passes: 2/' "$work/multipass/problem.yaml"
 expect 2 "asked for more than 2 passes \(limits: validation_passes\) on .*multipass/data/sample/1.in$" multipass
+# submissions.yaml's language and entry point decide (without them accepted/declared, of
+# two languages, would be skipped); a submit-answer submission of answer files is judged as
+# its answers, one not given an empty answer; two globs that give one submission two
+# languages are a fault naming both.
+expect 0 '^7 passed, 0 failed, 0 skipped$' "$here/packages/passfail"
+expect 0 '^7 passed, 0 failed, 0 skipped$' "$here/packages/submitanswer"
+# An interactive validator's rejection ends the solution's run: one that spins on after it
+# sets no time limit of a minute.
+expect 0 'set the time limit 0\.[0-9]+ s \(.*\); time limit 1 s ' "$here/packages/interactive"
+printf '"accepted/decl*":\n  language: python3\n' >> "$work/passfail/submissions/submissions.yaml"
+expect 2 "submissions.yaml: accepted/declared and accepted/decl\* give accepted/declared two of language: 'bash' and 'python3'$" passfail
 }
 
 # What a head judge reads: why a submission failed (the deciding test, the validator's

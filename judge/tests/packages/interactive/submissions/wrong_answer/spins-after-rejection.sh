@@ -1,0 +1,1 @@
+echo no-guess; while :; do :; done

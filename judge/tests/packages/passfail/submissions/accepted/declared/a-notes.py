@@ -1,0 +1,2 @@
+# Data beside the program: with it, the directory is of two languages.
+print("not run")
