@@ -81,7 +81,7 @@ void Kit::take_validators(Pool &pool)
         else if (!v.skipped.empty())
             fault(path + ": cannot be built here: " + v.skipped);
         else
-            setup.validators.push_back(OutputValidator{v.command, path, v.address_space_mb});
+            setup.validators.push_back(OutputValidator{v.command, path, v.address_space_mb, package.guarantees});
     }
     if (package.validation == "custom") {
         setup.default_validation = false;
@@ -91,7 +91,8 @@ void Kit::take_validators(Pool &pool)
         if (package.interactive && setup.validators.size() > 1)
             fault(package.dir + "/output_validators: more than one validator for an interactive problem");
     } else {
-        setup.validators = {OutputValidator{{bin + "/default-validator"}, bin + "/default-validator", 0}};
+        setup.validators = {OutputValidator{{bin + "/default-validator"}, bin + "/default-validator", 0,
+                                            package.guarantees}};
         if (access(setup.validators[0].command[0].c_str(), X_OK) != 0)
             fault(setup.validators[0].command[0] + " is missing: build the kit (cmake --build build)");
     }
@@ -177,7 +178,7 @@ int Kit::main()
     setup.limits = solution_limits(options.memory_mb, package.memory_mb, package.output_mb);
     int workers = options.jobs ? options.jobs
                                : default_workers(std::max(setup.limits.memory_bytes,
-                                                          build_limits().memory_bytes));
+                                                          build_limits(package.guarantees).memory_bytes));
     // Before judge's first thread (the watcher of Ctrl-C) and anything built or judged.
     raise_own_limits(workers, setup.limits.memory_bytes);
     watch_signals();
@@ -216,6 +217,12 @@ int Kit::main()
     build.memory_mb = setup.limits.memory_bytes >> 20;
     build.sources_only = options.solutions.empty();
     build.answer_files = package.submit_answer;
+    build.guarantees = package.guarantees;
+    build.code_bytes = package.code_kb * 1024;
+    build.allowed = package.languages;
+    // A SOLUTION is a team's, refused in another language; the package's own submissions are
+    // the jury's, judged with a warning (as BAPCtools judges them).
+    build.refuse_others = !options.solutions.empty();
     if (isatty(1)) {
         colours.green = "\033[32m";
         colours.red = "\033[31m";

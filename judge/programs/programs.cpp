@@ -61,7 +61,7 @@ RunReport build(const std::vector<std::string> &command,
     if (!box)
         fault(error);
     RunRequest request;
-    request.limits = build_limits();
+    request.limits = build_limits(settings.guarantees);
     std::vector<int> fds;
     for (const auto &[name, host] : files) {
         int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
@@ -184,6 +184,22 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
             return !is_below(real_path(path + "/" + f), root);
         });
     }
+    // The code limit holds the submission's own files, before include/'s are added.
+    if (settings.code_bytes > 0) {
+        long long bytes = 0;
+        for (const std::string &f : s.files) {
+            struct stat st;
+            if (stat((s.dir + "/" + f).c_str(), &st) == 0)
+                bytes += st.st_size;
+        }
+        if (bytes > settings.code_bytes) {
+            p.compile_error = true;
+            p.log = "its files hold " + std::to_string((bytes + 1023) / 1024) +
+                    " KiB, more than the code limit of " +
+                    std::to_string(settings.code_bytes / 1024) + " KiB (limits: code)\n";
+            return p;
+        }
+    }
     const Language *lang = declared.language.empty()
                                ? language_of(*settings.languages, s.dir, s.files)
                                : language_coded(*settings.languages, declared.language);
@@ -214,6 +230,20 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
             return p;
         }
         fault(path + ": not an executable, nor a source judge compiles (see the language table)");
+    }
+    if (!settings.allowed.empty() &&
+        std::find(settings.allowed.begin(), settings.allowed.end(), lang->code) == settings.allowed.end()) {
+        std::string allowed;
+        for (const std::string &a : settings.allowed)
+            allowed += (allowed.empty() ? "" : ", ") + a;
+        std::string why = "its language " + lang->code + " is not among problem.yaml's languages (" +
+                          allowed + ")";
+        if (settings.refuse_others) {
+            p.compile_error = true;
+            p.log = why + "\n";
+            return p;
+        }
+        p.warning = why + ": a judging system refuses it";
     }
     p.binds = lang->binds;
     p.env = lang->env;
@@ -353,7 +383,7 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
         std::vector<std::string> command = std::vector<std::string>{"/bin/sh", "build"};
         if (lang) {
             command = expand(lang->compile, own_files(*lang, s.files), main, ".",
-                             build_limits().memory_bytes / mib);
+                             build_limits(settings.guarantees).memory_bytes / mib);
             command[0] = compiler;
         }
         RunReport r = build(command, files, work, lang, settings, cpu, p.log);
