@@ -61,6 +61,11 @@ std::string row_text(const Test &test, const Outcome &out, const Colours &colour
     return text;
 }
 
+std::string compile_error_text(const std::string &name, const std::string &log)
+{
+    return name + ": COMPILE ERROR\n" + indented(first_lines(log, 10), "    ");
+}
+
 std::string solution_summary(const std::string &name, const Result &whole, bool scoring,
                              const Colours &colours)
 {

@@ -21,6 +21,9 @@ struct Colours {
 // what -v shows below it, and with --keep (kept) where its scratch directory is.
 std::string row_text(const Test &test, const Outcome &out, const Colours &colours, bool kept);
 
+// A program that did not compile: its line, then the compiler's first lines, indented.
+std::string compile_error_text(const std::string &name, const std::string &log);
+
 // A SOLUTION's summary line: its overall verdict, coloured, its largest time and, for a
 // scoring problem, its score.
 std::string solution_summary(const std::string &name, const Result &whole, bool scoring,
