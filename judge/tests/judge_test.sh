@@ -279,6 +279,13 @@ check test -f "$kept/answer"
 check test -f "$kept/run/sum.in"
 check test -f "$kept/run/sum.out"
 rm -rf "$work"/tmp/judge.*
+# Without a sandbox too, where the run directory is one directory emptied before each run
+# through the descriptor that then reads the files kept.
+expect 0 'kept: .*/test\.[1-3]\.sample-1/' "$sum" right --keep --no-sandbox
+for kept in "$work"/tmp/judge.*/test.*.sample-1; do break; done
+check test -f "$kept/run/sum.in"
+check test -f "$kept/run/sum.out"
+rm -rf "$work"/tmp/judge.*
 }
 
 # The submissions mode: a line per submission, then the counts; a submission in a directory
