@@ -78,6 +78,8 @@ void Kit::set_up(int workers, std::string &unclaimed)
     build.memory_mb = setup.limits.memory_bytes >> 20;
     build.sources_only = options.solutions.empty();
     build.answer_files = package.submit_answer;
+    if (options.solutions.empty())
+        build.submissions_root = real_path(package.dir + "/submissions");
     build.guarantees = package.guarantees;
     build.code_bytes = package.code_kb * 1024;
     build.allowed = package.languages;

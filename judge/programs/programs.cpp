@@ -177,11 +177,14 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
         fault(path + ": no readable solution file");
     Sources s = sources_of(path);
     // A directory's files that lead out of it (links to the judges' files, which judge may
-    // read and would copy into the sandbox) are none of the solution's.
+    // read and would copy into the sandbox) are none of the solution's; but for the package's
+    // own submissions, whose links may share a file of another submission.
     if (is_dir(path)) {
         std::string root = real_path(path);
         std::erase_if(s.files, [&](const std::string &f) {
-            return !is_below(real_path(path + "/" + f), root);
+            std::string real = real_path(path + "/" + f);
+            return !is_below(real, root) &&
+                   !(!settings.submissions_root.empty() && is_below(real, settings.submissions_root));
         });
     }
     // The code limit holds the submission's own files, before include/'s are added.
@@ -342,7 +345,13 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
         lang = language_of(*settings.languages, s.dir, s.files);
         if (!lang) {
             p.no_language = true;
-            p.skipped = "neither a build script nor an executable run, nor the sources of one language";
+            auto ends = [&](const std::string &ending) {
+                return v.path.size() > ending.size() &&
+                       v.path.compare(v.path.size() - ending.size(), ending.size(), ending) == 0;
+            };
+            p.skipped = ends(".ctd")    ? "a checktestdata script: judge runs no checktestdata (not in Debian)"
+                        : ends(".viva") ? "a VIVA script: judge runs no VIVA (not in Debian)"
+                                        : "neither a build script nor an executable run, nor the sources of one language";
             return p;
         }
     }

@@ -40,6 +40,8 @@ struct BuildSettings {
     bool sources_only = false;          // a program of no language is skipped (the
                                         // package's own submissions and input validators),
                                         // not run as an executable
+    std::string submissions_root;       // the package's submissions/ (its own submissions'
+                                        // links may lead there), or ""
     bool answer_files = false;          // submit-answer: a directory of no language's sources
                                         // that holds .ans files is the answers themselves
     Guarantees guarantees;              // the package's for its compiles

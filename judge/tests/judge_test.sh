@@ -359,7 +359,7 @@ expect 2 "asked for more than 2 passes \(limits: validation_passes\) on .*multip
 # two languages, would be skipped); a submit-answer submission of answer files is judged as
 # its answers, one not given an empty answer; two globs that give one submission two
 # languages are a fault naming both.
-expect 0 '^8 passed, 0 failed, 0 skipped$' "$here/packages/passfail"
+expect 0 '^9 passed, 0 failed, 0 skipped$' "$here/packages/passfail"
 expect 0 '^7 passed, 0 failed, 0 skipped$' "$here/packages/submitanswer"
 # An interactive validator's rejection ends the solution's run: one that spins on after it
 # sets no time limit of a minute.
@@ -377,6 +377,9 @@ expect 1 'its files hold 2 KiB, more than the code limit of 1 KiB \(limits: code
 sed -i 's/^  code: 1$//' "$l/problem.yaml" && printf 'languages: [python3, cpp]\n' >> "$l/problem.yaml"
 expect 1 "its language bash is not among problem.yaml's languages \(python3, cpp\)$" limited/passfail "$l/submissions/accepted/scaled.sh"
 expect 0 "^judge: warning: accepted/scaled.sh: its language bash is not among problem.yaml's languages \(python3, cpp\): a judging system refuses it; judged$" limited/passfail
+# A checktestdata script among the input validators: skipped, saying why.
+printf 'INT(1,5)\n' > "$l/input_validators/check.ctd"
+expect 0 "check.ctd is skipped: a checktestdata script: judge runs no checktestdata \(not in Debian\)$" limited/passfail --validate
 }
 
 # What a head judge reads: why a submission failed (the deciding test, the validator's
