@@ -1,8 +1,8 @@
+// A directory tree walked or emptied (tree.h), each directory of it listed by listing.h.
 #include "tree.h"
 
-#include <algorithm>
-#include <cstring>
-#include <dirent.h>
+#include "listing.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -11,31 +11,12 @@ namespace judge {
 
 namespace {
 
-// The names in the directory open as dir, without '.' and '..', in name order.
-std::vector<std::string> names_in(int dir, bool &ok)
-{
-    std::vector<std::string> names;
-    int copy = dup(dir);
-    DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!d) {
-        if (copy >= 0)
-            close(copy);
-        ok = false;
-        return names;
-    }
-    for (struct dirent *e; (e = readdir(d));)
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-            names.push_back(e->d_name);
-    closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 bool walk_below(int dir, const std::string &prefix,
                 const std::function<bool(const TreeEntry &)> &visit, int depth)
 {
-    bool ok = true;
-    for (const std::string &name : names_in(dir, ok)) {
+    std::vector<std::string> names;
+    bool ok = list_directory(dir, names);
+    for (const std::string &name : names) {
         struct stat st;
         if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
@@ -60,8 +41,9 @@ bool walk_tree(int dir, const std::function<bool(const TreeEntry &)> &visit, int
 
 bool empty_tree(int dir)
 {
-    bool ok = true;
-    for (const std::string &name : names_in(dir, ok)) {
+    std::vector<std::string> names;
+    bool ok = list_directory(dir, names);
+    for (const std::string &name : names) {
         if (unlinkat(dir, name.c_str(), 0) == 0)
             continue;
         int sub = openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

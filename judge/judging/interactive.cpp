@@ -31,7 +31,8 @@ Outcome run_interactive(Box &box, const OutputValidator &judges, const Test &tes
         pipe2(stop, O_CLOEXEC) != 0)
         fault(std::string("cannot make pipes: ") + std::strerror(errno));
     std::vector<std::string> argv = output_validator_argv(judges, input, test, dir);
-    HostLimits limits = interactive_validator_limits(base.limits, judges.address_space_mb);
+    HostLimits limits = interactive_validator_limits(base.limits, judges.address_space_mb,
+                                                     judges.guarantees);
     int err = open_or_fail(dir + "/validator.out", O_WRONLY | O_CREAT | O_TRUNC);
     HostProcess validator = start_host(argv, dir, on[0], to[1], err, limits);
     close(err);

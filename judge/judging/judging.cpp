@@ -186,10 +186,14 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
         mkdir((out.dir + "/run").c_str(), 0700);
         request.collect_dir_fd = open_or_fail(out.dir + "/run", O_RDONLY | O_DIRECTORY);
     }
-    // 2025-09 runs a submission in a working directory of its files, compiled and included.
-    if (p.words->version == Version::current)
+    // 2025-09 runs a submission in a working directory of its files, compiled and included,
+    // which it may only read unless the package allows writing files (and the answer is not
+    // a file there).
+    if (p.words->version == Version::current) {
         for (const std::string &f : list_files(program.dir))
             request.files.emplace_back(f, open_or_fail(program.dir + "/" + f, O_RDONLY));
+        request.read_only = !p.allow_writing_files && stdio;
+    }
     Box &box = box_for(worker, program, test.args);
     RunReport report;
     if (p.interactive)

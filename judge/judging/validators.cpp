@@ -35,7 +35,8 @@ Verdict judge_answer(const std::vector<OutputValidator> &validators, bool defaul
                 fault("cannot make " + dir + "/feedback: " + std::strerror(errno));
         }
         HostEnd end = run_host(output_validator_argv(validator, input, test, dir), dir,
-                               dir + "/answer", dir + "/validator.out", validator_limits());
+                               dir + "/answer", dir + "/validator.out",
+                               validator_limits(validator.guarantees));
         if (end.timed_out)
             fault("the output validator " + validator.name + " passed its time limit on " + input);
         verdict = validator_verdict(end.status, end.signal,
@@ -72,7 +73,8 @@ bool output_accepted(const OutputValidator &validator, const Test &test, const s
     if (mkdir(dir.c_str(), 0700) != 0 || mkdir((dir + "/feedback").c_str(), 0700) != 0)
         fault("cannot make " + dir + ": " + std::strerror(errno));
     HostEnd end = run_host(output_validator_argv(validator, test.input, test, dir), dir,
-                           test.output, dir + "/validator.out", validator_limits());
+                           test.output, dir + "/validator.out",
+                           validator_limits(validator.guarantees));
     if (end.timed_out)
         fault("the output validator " + validator.name + " passed its time limit on " + test.output);
     Verdict v = validator_verdict(end.status, end.signal, "", "the output validator " + validator.name,

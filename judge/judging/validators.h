@@ -19,6 +19,7 @@ struct OutputValidator {
     std::vector<std::string> command;
     std::string name;                   // for messages
     long long address_space_mb = 0;     // its language's, beyond a memory limit
+    Guarantees guarantees;              // its package's resource guarantees for it
 };
 
 // The validator's command line on input, with the test's judges' answer, the feedback

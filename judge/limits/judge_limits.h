@@ -12,11 +12,18 @@
 //   submissions' runs and runs those that must exceed it at the limit times the package's
 //   margin (modes/submissions.cpp).
 // - A compile or a validator's build (build_limits): a minute of CPU and of wall clock,
-//   2 GiB, a log of 64 KiB, a room of 512 MiB, 128 processes, 1024 open files.
+//   2 GiB, a log of 64 KiB, a room of its memory (a program's initialized static data,
+//   which may take all of a run's memory, is in its binary: DOMjudge asks a compile's file
+//   size limit of at least the memory limit), 128 processes, 1024 open files; a 2025-09
+//   package's limits.compilation_time and compilation_memory where they give more.
 // - The judges' own validators, run on the host (validator_limits): a minute of wall clock,
-//   2 GiB of address space, files of 64 MiB; an interactive validator
+//   2 GiB of address space, files of 64 MiB, an output validator's more where the package's
+//   limits.validation_time, validation_memory and validation_output give more (they are
+//   guarantees: a judging system gives at least them); an interactive validator
 //   (interactive_validator_limits) gets its solution's wall clock and backstop_seconds, and
-//   its solution's memory with its own language's address_space.
+//   its solution's memory with its own language's address_space, or validation_memory.
+// - A submission's code (limits.code, 2025-09): its files together, before include/'s are
+//   added, at most the limit; none where the package gives none.
 // - What judge-box sets as rlimits, from the limits it receives: CPU time the run's rounded
 //   up (SIGXCPU, then SIGKILL a second later); file size the output limit and a byte (a
 //   build: its room); no core; run_open_files (a build: build_open_files); an unlimited
@@ -73,8 +80,16 @@ Limits solution_limits(long long option_memory_mb, long long package_memory_mb,
 // The limits of one run of a test at time_limit, for a language of address_space_mb.
 Limits test_limits(const Limits &solution, double time_limit, long long address_space_mb);
 
-// The limits of a compile or a build.
-Limits build_limits();
+// A 2025-09 package's resource guarantees (limits.compilation_time, compilation_memory,
+// validation_time, validation_memory, validation_output), in seconds and MiB; 0 where it
+// gives none.
+struct Guarantees {
+    double compilation_seconds = 0, validation_seconds = 0;
+    long long compilation_mb = 0, validation_mb = 0, validation_output_mb = 0;
+};
+
+// The limits of a compile or a build: judge's, or the package's guarantees where larger.
+Limits build_limits(const Guarantees &guarantees = {});
 
 // The address space judge-box holds a run to where memory is an address-space limit.
 long long address_space_of(const Limits &limits);
@@ -86,10 +101,11 @@ struct HostLimits {
     long long file_bytes = 64 * mib;
 };
 
-// An output or input validator's.
-HostLimits validator_limits();
+// An input validator's; an output validator's, given its package's guarantees.
+HostLimits validator_limits(const Guarantees &guarantees = {});
 
 // An interactive validator's, beside a run of run_limits, for a language of address_space_mb.
-HostLimits interactive_validator_limits(const Limits &run_limits, long long address_space_mb);
+HostLimits interactive_validator_limits(const Limits &run_limits, long long address_space_mb,
+                                        const Guarantees &guarantees = {});
 
 } // namespace judge

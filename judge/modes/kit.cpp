@@ -1,10 +1,9 @@
-// The judging's setup and the steps both modes share (see kit.h): validators built and taken,
-// solutions compiled, tests given to the pool, rows printed.
+// The steps every mode shares (see kit.h): the validators built and taken, the solutions
+// compiled, their tests given to the pool; and Kit::main, the judging's story over them.
 #include "kit.h"
 
 #include "constants.h"
 #include "cores.h"
-#include "expectations.h"
 #include "fault.h"
 #include "files.h"
 #include "judge_limits.h"
@@ -19,23 +18,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace judge {
-
-namespace {
-
-std::string user_name()
-{
-    struct passwd *pw = getpwuid(geteuid());
-    return pw ? pw->pw_name : std::to_string(geteuid());
-}
-
-} // namespace
 
 Kit::~Kit()
 {
@@ -81,7 +68,7 @@ void Kit::take_validators(Pool &pool)
         else if (!v.skipped.empty())
             fault(path + ": cannot be built here: " + v.skipped);
         else
-            setup.validators.push_back(OutputValidator{v.command, path, v.address_space_mb});
+            setup.validators.push_back(OutputValidator{v.command, path, v.address_space_mb, package.guarantees});
     }
     if (package.validation == "custom") {
         setup.default_validation = false;
@@ -91,7 +78,8 @@ void Kit::take_validators(Pool &pool)
         if (package.interactive && setup.validators.size() > 1)
             fault(package.dir + "/output_validators: more than one validator for an interactive problem");
     } else {
-        setup.validators = {OutputValidator{{bin + "/default-validator"}, bin + "/default-validator", 0}};
+        setup.validators = {OutputValidator{{bin + "/default-validator"}, bin + "/default-validator", 0,
+                                            package.guarantees}};
         if (access(setup.validators[0].command[0].c_str(), X_OK) != 0)
             fault(setup.validators[0].command[0] + " is missing: build the kit (cmake --build build)");
     }
@@ -104,18 +92,6 @@ void Kit::take_validators(Pool &pool)
             input_validators.push_back(std::move(v));
     }
     judging = std::make_unique<Judging>(setup, pool.size());
-}
-
-// Which interpreter runs each language that has a choice of them ("; Python 3 under
-// /usr/bin/pypy3"), or "": the time limits it infers depend on it.
-std::string Kit::interpreters() const
-{
-    std::string text;
-    for (const Language &l : languages)
-        if (!l.fallback_run.empty())
-            text += "; " + l.name + " under " + l.run[0] +
-                    (l.run == l.fallback_run ? " (the preferred one is not installed)" : "");
-    return text;
 }
 
 // Compiles the solutions; their runs, given to the pool later, refer to judged, which
@@ -177,74 +153,17 @@ int Kit::main()
     setup.limits = solution_limits(options.memory_mb, package.memory_mb, package.output_mb);
     int workers = options.jobs ? options.jobs
                                : default_workers(std::max(setup.limits.memory_bytes,
-                                                          build_limits().memory_bytes));
+                                                          build_limits(package.guarantees).memory_bytes));
     // Before judge's first thread (the watcher of Ctrl-C) and anything built or judged.
     raise_own_limits(workers, setup.limits.memory_bytes);
     watch_signals();
 
-    const char *tmp = std::getenv("TMPDIR");
-    setup.scratch = make_temp_dir(std::string(tmp && *tmp ? tmp : "/tmp") + "/judge");
-    // The sandbox's user (as root: nobody) binds a solution's directory from below it; the
-    // tests' directories stay the judges' own.
-    chmod(setup.scratch.c_str(), 0711);
-    setup.package = &package;
-    for (const Test &t : package.tests)
-        selected.push_back(options.test.empty() || glob_matches(options.test, t.name));
-    if (std::find(selected.begin(), selected.end(), true) == selected.end())
-        fault("--test " + options.test + ": no test of " + package.dir + " matches");
-    results.problem = package.dir;
-    results.memory_mb = setup.limits.memory_bytes >> 20;
-    results.output_mb = package.output_mb;
-    // Standard input and output, as judging systems judge every package, for the submissions
-    // mode always; for the SOLUTIONs given unless the package's judge.yaml or the command line
-    // asks for the file convention.
-    setup.stdio = options.stdio || options.solutions.empty() ||
-                  !(options.file_convention || package.file_convention);
-    setup.keep = options.keep;
-    setup.verbose = options.verbose;
-    setup.sandbox = !options.no_sandbox;
-    setup.masks = masks_of(package, bin);
     std::string unclaimed;
-    setup.cpus = claim_cores(workers, unclaimed);
-    build.sandbox = setup.sandbox;
-    build.masks = setup.masks;
-    build.languages = &languages;
-    build.include_root = is_dir(package.dir + "/include")
-                             ? with_constants(package.dir + "/include", package.constants, setup.scratch)
-                             : "";
-    build.include_default = package.words->version == Version::current;
-    build.memory_mb = setup.limits.memory_bytes >> 20;
-    build.sources_only = options.solutions.empty();
-    build.answer_files = package.submit_answer;
-    if (isatty(1)) {
-        colours.green = "\033[32m";
-        colours.red = "\033[31m";
-        colours.plain = "\033[0m";
-    }
-
+    set_up(workers, unclaimed);
     for (const std::string &report : {options.json, options.html})
         if (!report.empty())
             write_text_file(report, ""); // a report that cannot be written fails before judging
-    if (options.no_sandbox)
-        std::printf("judge: the sandbox is off (--no-sandbox): solutions run with the rights of %s\n",
-                    user_name().c_str());
-    if (options.keep)
-        std::printf("judge: scratch directories kept in %s\n", visible(setup.scratch).c_str());
-    if (options.verbose && !interpreters().empty())
-        std::printf("judge: %s\n", interpreters().substr(2).c_str());
-    if (!options.no_sandbox) {
-        Accounting a = Box::accounting();
-        if (options.verbose)
-            std::printf("judge: sandbox: bubblewrap as %s; memory, processes and CPU time: %s\n", a.user.c_str(),
-                        a.cgroups ? ("the cgroup controllers (cgroup v" + std::to_string(a.cgroup_version) + ")").c_str()
-                                  : ("an address-space limit, one process a run, its own CPU time (no cgroups: " +
-                                     a.why_none + ")").c_str());
-        else if (!a.cgroups && geteuid() == 0)
-            std::fprintf(stderr, "judge: no cgroups (%s): a run is held to one process, its memory to its address space\n",
-                         a.why_none.c_str());
-    }
-    if (options.verbose && !unclaimed.empty())
-        std::printf("judge: cores: %s\n", visible(unclaimed).c_str());
+    announce(unclaimed);
     std::fflush(stdout);
     int status;
     {

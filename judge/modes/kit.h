@@ -3,7 +3,7 @@
 // compiles; each solution's tests given to the pool of workers, their rows printed in test
 // order; then one of the two modes: the solutions named on the command line
 // (solutions.cpp), the package's own submissions (submissions.cpp), or the package's data
-// alone (validate.cpp).
+// alone (validate.cpp). The setup is made in setup.cpp, the shared steps in kit.cpp.
 #pragma once
 
 #include "console.h"
@@ -49,6 +49,11 @@ public:
 private:
     void build_validators(Pool &pool);
     void take_validators(Pool &pool);
+    // The setup from the command line and the package; unclaimed: why some cores are not
+    // the workers' own.
+    void set_up(int workers, std::string &unclaimed);
+    // What judge says of its setup before it judges.
+    void announce(const std::string &unclaimed) const;
     std::string interpreters() const;
     std::vector<SolutionResults> &start(Pool &pool, const std::vector<std::string> &paths,
                                         const std::vector<Declared> &declared = {});

@@ -144,6 +144,9 @@ int Kit::judge_submissions(Pool &pool)
             solution_result(s.kind + "/" + s.name, s.kind, j.program, package, run, outcomes, held));
         const SolutionResult &r = results.solutions.back();
         std::string name = visible(r.name);
+        if (!j.program.warning.empty())
+            std::fprintf(stderr, "judge: warning: %s: %s; judged\n", name.c_str(),
+                         j.program.warning.c_str());
         if (!j.program.skipped.empty()) {
             std::printf("%s: skipped: %s\n", name.c_str(), j.program.skipped.c_str());
             skipped++;

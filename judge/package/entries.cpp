@@ -2,12 +2,11 @@
 
 #include "fault.h"
 #include "files.h"
+#include "listing.h"
 #include "tree.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,15 +15,12 @@ namespace judge {
 
 std::vector<std::string> names_in(const std::string &dir)
 {
-    std::vector<std::string> names;
-    DIR *d = opendir(dir.c_str());
-    if (!d)
+    std::vector<std::string> all, names;
+    if (!list_directory(dir, all))
         fault(dir + ": cannot be read: " + std::strerror(errno));
-    while (dirent *e = readdir(d))
-        if (e->d_name[0] != '.' && e->d_name[0] != '-')
-            names.push_back(e->d_name);
-    closedir(d);
-    std::sort(names.begin(), names.end());
+    for (const std::string &name : all)
+        if (name[0] != '.' && name[0] != '-')
+            names.push_back(name);
     return names;
 }
 

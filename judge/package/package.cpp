@@ -9,6 +9,7 @@
 #include "yaml.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -140,6 +141,24 @@ void read_current(Package &p, const YAML::Node &y, const std::string &file)
     }
     if (YAML::Node v = limits["validation_passes"])
         p.validation_passes = (int)number_of(v, file, "limits: validation_passes", 2);
+    // Whole numbers > 0, as the format has them, and at most what no machine gives.
+    auto whole = [&](const char *key, double most) {
+        YAML::Node v = limits[key];
+        if (!v)
+            return 0.0;
+        double n = number_of(v, file, std::string("limits: ") + key, 1);
+        if (n != std::floor(n) || n > most)
+            fault(file + ": limits: " + key + " '" + shown(v) +
+                  "' is not a positive whole number, at most " + std::to_string((long long)most));
+        return n;
+    };
+    p.code_kb = (long long)whole("code", 1 << 30);
+    Guarantees &g = p.guarantees;
+    g.compilation_seconds = whole("compilation_time", 604800);
+    g.validation_seconds = whole("validation_time", 604800);
+    g.compilation_mb = (long long)whole("compilation_memory", 1 << 20);
+    g.validation_mb = (long long)whole("validation_memory", 1 << 20);
+    g.validation_output_mb = (long long)whole("validation_output", 1 << 20);
 }
 
 std::string read_version(const YAML::Node &y, const std::string &file)

@@ -37,10 +37,12 @@ struct Package {
     double time_resolution = 1;      // the inferred limit is a multiple of it (2025-09)
     int validation_passes = 2;       // multi-pass: the most passes
     long long memory_mb = default_memory_mb, output_mb = default_output_mb;
-    bool allow_writing_files = false;
+    long long code_kb = 0;           // 2025-09: the most a submission's files hold, 0 for none
+    Guarantees guarantees;           // 2025-09: its compiles' and validators' resources
+    bool allow_writing_files = false;    // 2025-09: else a run's directory is read-only
     bool file_convention = false;    // judge.yaml, judge's own file: convention: file, the
                                      // file convention for the SOLUTIONs given
-    std::vector<std::string> languages;  // the languages allowed, empty for all
+    std::vector<std::string> languages;  // 2025-09: the languages allowed, empty for all
     Constants constants;
     std::vector<std::string> validator_flags;
     Group groups;                    // data/: sample and secret, and their groups

@@ -61,7 +61,7 @@ RunReport build(const std::vector<std::string> &command,
     if (!box)
         fault(error);
     RunRequest request;
-    request.limits = build_limits();
+    request.limits = build_limits(settings.guarantees);
     std::vector<int> fds;
     for (const auto &[name, host] : files) {
         int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
@@ -177,12 +177,31 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
         fault(path + ": no readable solution file");
     Sources s = sources_of(path);
     // A directory's files that lead out of it (links to the judges' files, which judge may
-    // read and would copy into the sandbox) are none of the solution's.
+    // read and would copy into the sandbox) are none of the solution's; but for the package's
+    // own submissions, whose links may share a file of another submission.
     if (is_dir(path)) {
         std::string root = real_path(path);
         std::erase_if(s.files, [&](const std::string &f) {
-            return !is_below(real_path(path + "/" + f), root);
+            std::string real = real_path(path + "/" + f);
+            return !is_below(real, root) &&
+                   !(!settings.submissions_root.empty() && is_below(real, settings.submissions_root));
         });
+    }
+    // The code limit holds the submission's own files, before include/'s are added.
+    if (settings.code_bytes > 0) {
+        long long bytes = 0;
+        for (const std::string &f : s.files) {
+            struct stat st;
+            if (stat((s.dir + "/" + f).c_str(), &st) == 0)
+                bytes += st.st_size;
+        }
+        if (bytes > settings.code_bytes) {
+            p.compile_error = true;
+            p.log = "its files hold " + std::to_string((bytes + 1023) / 1024) +
+                    " KiB, more than the code limit of " +
+                    std::to_string(settings.code_bytes / 1024) + " KiB (limits: code)\n";
+            return p;
+        }
     }
     const Language *lang = declared.language.empty()
                                ? language_of(*settings.languages, s.dir, s.files)
@@ -214,6 +233,20 @@ Prepared prepare_submission(const std::string &path, const std::string &work,
             return p;
         }
         fault(path + ": not an executable, nor a source judge compiles (see the language table)");
+    }
+    if (!settings.allowed.empty() &&
+        std::find(settings.allowed.begin(), settings.allowed.end(), lang->code) == settings.allowed.end()) {
+        std::string allowed;
+        for (const std::string &a : settings.allowed)
+            allowed += (allowed.empty() ? "" : ", ") + a;
+        std::string why = "its language " + lang->code + " is not among problem.yaml's languages (" +
+                          allowed + ")";
+        if (settings.refuse_others) {
+            p.compile_error = true;
+            p.log = why + "\n";
+            return p;
+        }
+        p.warning = why + ": a judging system refuses it";
     }
     p.binds = lang->binds;
     p.env = lang->env;
@@ -312,7 +345,13 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
         lang = language_of(*settings.languages, s.dir, s.files);
         if (!lang) {
             p.no_language = true;
-            p.skipped = "neither a build script nor an executable run, nor the sources of one language";
+            auto ends = [&](const std::string &ending) {
+                return v.path.size() > ending.size() &&
+                       v.path.compare(v.path.size() - ending.size(), ending.size(), ending) == 0;
+            };
+            p.skipped = ends(".ctd")    ? "a checktestdata script: judge runs no checktestdata (not in Debian)"
+                        : ends(".viva") ? "a VIVA script: judge runs no VIVA (not in Debian)"
+                                        : "neither a build script nor an executable run, nor the sources of one language";
             return p;
         }
     }
@@ -353,7 +392,7 @@ Prepared prepare_validator(const Program &v, const Package &package, const std::
         std::vector<std::string> command = std::vector<std::string>{"/bin/sh", "build"};
         if (lang) {
             command = expand(lang->compile, own_files(*lang, s.files), main, ".",
-                             build_limits().memory_bytes / mib);
+                             build_limits(settings.guarantees).memory_bytes / mib);
             command[0] = compiler;
         }
         RunReport r = build(command, files, work, lang, settings, cpu, p.log);

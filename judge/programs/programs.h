@@ -27,6 +27,7 @@ struct Prepared {
     bool no_language = false;           // a validator that is no program: of no language
     bool answers = false;               // a submit-answer submission of answer files in dir,
                                         // a test's at its name with .ans
+    std::string warning;                // what the package holds against it, judged anyway
 };
 
 struct BuildSettings {
@@ -39,14 +40,22 @@ struct BuildSettings {
     bool sources_only = false;          // a program of no language is skipped (the
                                         // package's own submissions and input validators),
                                         // not run as an executable
+    std::string submissions_root;       // the package's submissions/ (its own submissions'
+                                        // links may lead there), or ""
     bool answer_files = false;          // submit-answer: a directory of no language's sources
                                         // that holds .ans files is the answers themselves
+    Guarantees guarantees;              // the package's for its compiles
+    long long code_bytes = 0;           // a submission's files together at most, 0 for any
+    std::vector<std::string> allowed;   // the languages a submission may be of, empty for all
+    bool refuse_others = false;         // one of another language is refused (a COMPILE ERROR
+                                        // saying so), else judged with a warning
 };
 
 // Copies or compiles the submission at path (a file or a directory) into work, an empty
 // directory, in the language and with the entry point declared where submissions.yaml gives
 // them. A missing compiler is a skip, with what to install; a declared language that the
-// table lacks a skip naming it.
+// table lacks a skip naming it. Files over the code limit are refused before compiling, as
+// a COMPILE ERROR saying so.
 Prepared prepare_submission(const std::string &path, const std::string &work,
                             const BuildSettings &settings, int cpu, const Declared &declared = {});
 

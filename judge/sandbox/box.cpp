@@ -37,6 +37,7 @@
 #include <linux/keyctl.h>
 #include <poll.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/signalfd.h>
@@ -194,6 +195,22 @@ wire::Ended run_program(const Options &opt, bool go, Start s, int error_pipe, in
     return ended;
 }
 
+// The run directory made read-only to the run, its files in: the staged input, kept to tell
+// whether the run read it, is held read-only from here (a mount with a writer stays writable).
+void make_read_only(const Request &r, const Start &s, int &input)
+{
+    if (input >= 0) {
+        int held = r.run.input_on_stdin ? fcntl(s.in, F_DUPFD_CLOEXEC, 0)
+                                        : open_beneath(s.dir, r.input_name, O_RDONLY);
+        close(input);
+        input = held;
+    }
+    struct mount_attr attr = {};
+    attr.attr_set = MOUNT_ATTR_RDONLY;
+    if (mount_setattr(s.mount, "", AT_EMPTY_PATH, &attr, sizeof attr) != 0)
+        fail("making the run directory read-only");
+}
+
 // One run, from judge's request to the report.
 void serve(const Options &opt, wire::Message &request, int chld,
            const std::vector<sock_filter> &filter)
@@ -208,6 +225,8 @@ void serve(const Options &opt, wire::Message &request, int chld,
     size_t next_fd = stage_files(opt, request, r, s, input);
     bool watched = input >= 0 && watch_reads(input, s.dir);
     int error_pipe = open_streams(request, r.run, next_fd, s);
+    if (r.run.read_only && s.mount >= 0)
+        make_read_only(r, s, input);
 
     wire::Message go;
     int got = wire::receive(sock, go);

@@ -2,6 +2,7 @@
 #include "box_directory.h"
 
 #include "box_fault.h"
+#include "listing.h"
 #include "tree.h"
 
 #include <cerrno>
@@ -104,17 +105,14 @@ bool was_read(int input)
 
 std::vector<std::string> top_names(const Options &opt)
 {
-    std::vector<std::string> names;
+    std::vector<std::string> all, names;
     if (!opt.files_dir)
         return names;
-    int dir = open(opt.files_dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0 || !walk_tree(dir, [&](const TreeEntry &e) {
-            if (e.name[0] != '.')
-                names.push_back(e.name);
-            return false;
-        }))
+    if (!list_directory(std::string(opt.files_dir), all))
         fail("reading the program's files");
-    close(dir);
+    for (const std::string &name : all)
+        if (name[0] != '.')
+            names.push_back(name);
     return names;
 }
 

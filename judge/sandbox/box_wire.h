@@ -32,7 +32,7 @@ struct Run {
     long long memory_bytes, address_bytes, output_bytes, room_bytes;
     int processes;
     int file_count;
-    bool has_input, input_on_stdin, interactive, collect, address_limit;
+    bool has_input, input_on_stdin, interactive, collect, address_limit, read_only;
 };
 
 // The fixed fields of a report: how the program ended, and what judge-box measured.

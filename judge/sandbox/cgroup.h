@@ -1,6 +1,7 @@
 // The cgroups of judge's boxes: where judge may make them, and the accounting of each run
 // (its memory limit, peak memory, CPU time of all its processes, process limit and whether
-// the memory controller stopped it), for cgroup v1 and v2 behind one interface.
+// the memory controller stopped it), for cgroup v1 and v2 behind one interface
+// (cgroup_v1.h and cgroup_v2.h, two implementations side by side, on cgroup_fs.h).
 //
 // Where (found once): cgroup v2, judge's own cgroup when it is delegated to judge and judge
 // is its only process (judge moves itself into a leaf of it and enables the memory and pids

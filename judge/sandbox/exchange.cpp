@@ -257,6 +257,7 @@ Composed compose(const RunRequest &request, bool address_limit)
     run.input_on_stdin = run.has_input && request.input_name.empty();
     run.interactive = c.interactive;
     run.collect = request.collect_dir_fd >= 0;
+    run.read_only = request.read_only;
     run.address_limit = address_limit;
     if (run.has_input) {
         c.fds.push_back(request.input_fd);

@@ -69,6 +69,8 @@ struct RunRequest {
                                          // output are these (answer_fd unused)
     int stop_fd = -1;                    // readable once the run is to end at once (an
                                          // interactive validator's rejection decided it)
+    bool read_only = false;              // the run directory is read-only to the run, once
+                                         // its files are in (in a sandbox)
     int collect_dir_fd = -1;             // after the run, the run directory's regular files
                                          // (recursively, within its room) are copied into
                                          // this directory: a build's outputs, --keep

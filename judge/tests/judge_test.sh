@@ -279,6 +279,13 @@ check test -f "$kept/answer"
 check test -f "$kept/run/sum.in"
 check test -f "$kept/run/sum.out"
 rm -rf "$work"/tmp/judge.*
+# Without a sandbox too, where the run directory is one directory emptied before each run
+# through the descriptor that then reads the files kept.
+expect 0 'kept: .*/test\.[1-3]\.sample-1/' "$sum" right --keep --no-sandbox
+for kept in "$work"/tmp/judge.*/test.*.sample-1; do break; done
+check test -f "$kept/run/sum.in"
+check test -f "$kept/run/sum.out"
+rm -rf "$work"/tmp/judge.*
 }
 
 # The submissions mode: a line per submission, then the counts; a submission in a directory
@@ -352,13 +359,27 @@ expect 2 "asked for more than 2 passes \(limits: validation_passes\) on .*multip
 # two languages, would be skipped); a submit-answer submission of answer files is judged as
 # its answers, one not given an empty answer; two globs that give one submission two
 # languages are a fault naming both.
-expect 0 '^7 passed, 0 failed, 0 skipped$' "$here/packages/passfail"
+expect 0 '^9 passed, 0 failed, 0 skipped$' "$here/packages/passfail"
 expect 0 '^7 passed, 0 failed, 0 skipped$' "$here/packages/submitanswer"
 # An interactive validator's rejection ends the solution's run: one that spins on after it
 # sets no time limit of a minute.
 expect 0 'set the time limit 0\.[0-9]+ s \(.*\); time limit 1 s ' "$here/packages/interactive"
 printf '"accepted/decl*":\n  language: python3\n' >> "$work/passfail/submissions/submissions.yaml"
 expect 2 "submissions.yaml: accepted/declared and accepted/decl\* give accepted/declared two of language: 'bash' and 'python3'$" passfail
+# limits.code: files over it are refused before compiling, a COMPILE ERROR saying so;
+# languages: a SOLUTION of another is refused so, the package's own submissions are judged
+# with a warning naming the language.
+mkdir "$work/limited" && cp -R "$here/packages/passfail" "$work/limited/"
+l=$work/limited/passfail
+sed -i 's/^  output: 1$/  output: 1\n  code: 1/' "$l/problem.yaml"
+head -c 1100 /dev/zero | tr '\0' '#' >> "$l/submissions/accepted/scaled.sh"
+expect 1 'its files hold 2 KiB, more than the code limit of 1 KiB \(limits: code\)' limited/passfail --test 'sample/*'
+sed -i 's/^  code: 1$//' "$l/problem.yaml" && printf 'languages: [python3, cpp]\n' >> "$l/problem.yaml"
+expect 1 "its language bash is not among problem.yaml's languages \(python3, cpp\)$" limited/passfail "$l/submissions/accepted/scaled.sh"
+expect 0 "^judge: warning: accepted/scaled.sh: its language bash is not among problem.yaml's languages \(python3, cpp\): a judging system refuses it; judged$" limited/passfail
+# A checktestdata script among the input validators: skipped, saying why.
+printf 'INT(1,5)\n' > "$l/input_validators/check.ctd"
+expect 0 "check.ctd is skipped: a checktestdata script: judge runs no checktestdata \(not in Debian\)$" limited/passfail --validate
 }
 
 # What a head judge reads: why a submission failed (the deciding test, the validator's

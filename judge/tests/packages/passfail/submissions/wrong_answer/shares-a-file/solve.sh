@@ -1,0 +1,1 @@
+../ignores-args.sh
