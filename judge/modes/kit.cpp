@@ -11,8 +11,10 @@
 #include "own_limits.h"
 #include "report_html.h"
 #include "report_json.h"
+#include "submission.h"
 #include "text.h"
 #include "tree.h"
+#include "validator_build.h"
 
 #include <algorithm>
 #include <cerrno>

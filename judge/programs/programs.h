@@ -1,7 +1,6 @@
-// Programs made ready to run: a submission copied or compiled, in a sandbox of its own, into
-// a directory that its runs see at /judge/program; a validator built once (its build script
-// or its sources, in a sandbox that may see the package) into judge's cache, and run outside
-// the sandbox as the judges' own code.
+// A program made ready to run (a submission, submission.h; a validator, validator_build.h):
+// where it lies, its command and its language's needs, or why it cannot run; and the
+// settings its making follows.
 #pragma once
 
 #include "languages.h"
@@ -50,20 +49,5 @@ struct BuildSettings {
     bool refuse_others = false;         // one of another language is refused (a COMPILE ERROR
                                         // saying so), else judged with a warning
 };
-
-// Copies or compiles the submission at path (a file or a directory) into work, an empty
-// directory, in the language and with the entry point declared where submissions.yaml gives
-// them. A missing compiler is a skip, with what to install; a declared language that the
-// table lacks a skip naming it. Files over the code limit are refused before compiling, as
-// a COMPILE ERROR saying so.
-Prepared prepare_submission(const std::string &path, const std::string &work,
-                            const BuildSettings &settings, int cpu, const Declared &declared = {});
-
-// Builds the validator (kept in cache, a directory per package, validator and content);
-// what:  "output validator" or "input validator", for messages. Throws Fault on a failed
-// build; a language that is not installed, or none, gives skipped.
-Prepared prepare_validator(const Program &validator, const Package &package,
-                           const std::string &cache, const std::string &what,
-                           const BuildSettings &settings, int cpu);
 
 } // namespace judge
