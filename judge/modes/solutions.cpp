@@ -32,8 +32,7 @@ int Kit::judge_solutions(Pool &pool)
     for (SolutionResults &j : all) {
         std::string name = visible(j.program.name);
         if (j.program.compile_error)
-            std::printf("%s: COMPILE ERROR\n%s", name.c_str(),
-                        indented(first_lines(j.program.log, 10), "    ").c_str());
+            std::fputs(compile_error_text(name, j.program.log).c_str(), stdout);
         for (size_t t = 0; t < j.tests.size(); t++) {
             j.results.push_back(await(j.tests[t], progress));
             if (j.results.back().ran) {

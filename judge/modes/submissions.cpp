@@ -6,6 +6,7 @@
 #include "expected.h"
 #include "fault.h"
 #include "files.h"
+#include "group_table.h"
 #include "report_text.h"
 #include "text.h"
 #include "validation_data.h"

@@ -1,9 +1,9 @@
-// The text report: a test's row and a solution's summary line, as judge prints them; beside
-// the rows, why a solution got its verdict (the deciding test, the
-// validator's message, the first lines of standard error or of the compiler's output), the
-// margins of the time limit (the run that set it, each accepted solution's slowest test
-// against it, a time limit exceeded solution that finished within the safety margin), and
-// the table of solutions by test groups, each cell a group's verdict and largest time.
+// The text report: a test's row, a COMPILE ERROR's line and a solution's summary line, as
+// judge prints them; beside the rows, why a solution got its verdict (the deciding test, the
+// validator's message, the first lines of standard error or of the compiler's output), and
+// the margins of the time limit (the run that set it, each accepted solution's slowest test
+// against it, a time limit exceeded solution that finished within the safety margin). The
+// table of groups is a room of its own (group_table.h).
 #pragma once
 
 #include "record.h"
@@ -20,6 +20,9 @@ struct Colours {
 // A test's row: its name, its verdict (coloured), the CPU time and the peak memory; then
 // what -v shows below it, and with --keep (kept) where its scratch directory is.
 std::string row_text(const Test &test, const Outcome &out, const Colours &colours, bool kept);
+
+// A program that did not compile: its line, then the compiler's first lines, indented.
+std::string compile_error_text(const std::string &name, const std::string &log);
 
 // A SOLUTION's summary line: its overall verdict, coloured, its largest time and, for a
 // scoring problem, its score.
@@ -50,8 +53,5 @@ std::string margin_line(const SolutionResult &s, const TimeLimit &t);
 // asked: chosen by the command line (--stdio, --file-convention), else by default or by the
 // package's judge.yaml.
 std::string convention_hint(const SolutionResult &s, const std::string &base, bool stdio, bool asked);
-
-// The table of solutions (rows) by test groups (columns), its columns aligned.
-std::string group_table(const Results &r);
 
 } // namespace judge

@@ -107,25 +107,34 @@ bool put(int fd, long long value, const char *what, std::string &error)
     return false;
 }
 
-long long get(int fd, const char *key)
+long long get_sum(int fd, std::initializer_list<const char *> keys)
 {
     char buf[4096];
     ssize_t n = fd < 0 ? -1 : pread(fd, buf, sizeof buf - 1, 0);
     if (n <= 0)
         return -1;
     buf[n] = 0;
-    const char *at = buf;
-    if (*key) {
-        size_t k = std::strlen(key);
-        for (at = buf; at && !(std::strncmp(at, key, k) == 0 && at[k] == ' ');) {
-            at = std::strchr(at, '\n');
-            at = at ? at + 1 : nullptr;
+    long long sum = 0;
+    for (const char *key : keys) {
+        const char *at = buf;
+        if (*key) {
+            size_t k = std::strlen(key);
+            for (at = buf; at && !(std::strncmp(at, key, k) == 0 && at[k] == ' ');) {
+                at = std::strchr(at, '\n');
+                at = at ? at + 1 : nullptr;
+            }
+            if (!at)
+                return -1;
+            at += k;
         }
-        if (!at)
-            return -1;
-        at += k;
+        sum += std::strtoll(at, nullptr, 10);
     }
-    return std::strtoll(at, nullptr, 10);
+    return sum;
+}
+
+long long get(int fd, const char *key)
+{
+    return get_sum(fd, {key});
 }
 
 bool enter_dir(Group &g, const std::string &dir, std::string &error)

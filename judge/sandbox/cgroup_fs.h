@@ -5,6 +5,7 @@
 
 #include "cgroup.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ bool put(int fd, long long value, const char *what, std::string &error);
 
 // The number after key in a cgroup file (key "" : the file's first number); -1 if none.
 long long get(int fd, const char *key);
+// The sum of the numbers after keys in one read of a cgroup file; -1 if one is missing.
+long long get_sum(int fd, std::initializer_list<const char *> keys);
 
 // The cgroup dir, made (or found made) just now: noted in g, its cgroup.procs opened.
 bool enter_dir(Group &g, const std::string &dir, std::string &error);

@@ -75,8 +75,8 @@ bool prepare(Group &g, long long memory_bytes, long long room, long long process
     // Only what an earlier run left on the file lists (the page cache of what it read) could
     // be reclaimed for this one; memory.force_empty, which retries while anything at all is
     // charged (judge-box's own memory, the program's files), runs only when there is some.
-    long long active = get(g.stat, "active_file"), inactive = get(g.stat, "inactive_file");
-    if ((active != 0 || inactive != 0) && !put(g.force_empty, 0, "memory.force_empty", error))
+    long long file_lists = get_sum(g.stat, {"active_file", "inactive_file"}); // one read
+    if (file_lists != 0 && !put(g.force_empty, 0, "memory.force_empty", error))
         return false;
     if (!put(g.peak, 0, "memory peak", error))
         return false;
