@@ -115,4 +115,10 @@ void end_at_offset(int fd, const std::string &path)
         fault("cannot cut " + path + " to its length: " + std::strerror(errno));
 }
 
+long long written_to(int fd)
+{
+    off_t at = fd >= 0 ? lseek(fd, 0, SEEK_CUR) : -1;
+    return at > 0 ? (long long)at : 0;
+}
+
 } // namespace judge

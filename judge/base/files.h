@@ -32,6 +32,9 @@ void write_text_file(const std::string &path, const std::string &text);
 // after its writes is not. Throws Fault.
 void end_at_offset(int fd, const std::string &path);
 
+// How far an open file has been written (its offset), 0 when it cannot be told.
+long long written_to(int fd);
+
 // realpath, or "" when path does not exist.
 std::string real_path(const std::string &path);
 

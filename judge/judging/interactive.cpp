@@ -19,7 +19,8 @@ namespace judge {
 
 Outcome run_interactive(Box &box, const OutputValidator &judges, const Test &test,
                         const std::string &input, const RunRequest &base,
-                        const std::string &dir, const std::string &program, bool verbose)
+                        const std::string &dir, const std::string &program, bool verbose,
+                        bool output_sum)
 {
     // to: the validator's output, the solution's input; from: the solution's output, read by
     // judge, which counts it against the output limit and hands it on to the validator.
@@ -40,9 +41,9 @@ Outcome run_interactive(Box &box, const OutputValidator &judges, const Test &tes
     close(to[1]);
 
     std::atomic<bool> flooded{false};
+    long long total = 0; // relayed: read once the relay is joined
     std::thread relay([&] {
         static thread_local char buf[65536];
-        long long total = 0;
         bool open = true;
         for (;;) {
             ssize_t n = read(from[0], buf, sizeof buf);
@@ -105,7 +106,7 @@ Outcome run_interactive(Box &box, const OutputValidator &judges, const Test &tes
     close(to[0]);
     close(stop[0]);
     close(stop[1]);
-    if (flooded)
+    if (flooded || (output_sum && total + written_to(base.stderr_fd) > base.limits.output_bytes))
         report.output_exceeded = true;
 
     ValidatorEnd v;

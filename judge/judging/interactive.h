@@ -13,9 +13,11 @@
 namespace judge {
 
 // request: the run's limits and files, without its standard input and output; dir: the
-// test's scratch directory; program: the solution's name, for messages.
+// test's scratch directory; program: the solution's name, for messages; output_sum: the
+// output limit holds standard output and standard error together (2025-09), else each.
 Outcome run_interactive(Box &box, const OutputValidator &validator, const Test &test,
                         const std::string &input, const RunRequest &request,
-                        const std::string &dir, const std::string &program, bool verbose);
+                        const std::string &dir, const std::string &program, bool verbose,
+                        bool output_sum);
 
 } // namespace judge

@@ -195,12 +195,17 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
         request.read_only = !p.allow_writing_files && stdio;
     }
     Box &box = box_for(worker, program, test.args);
+    bool output_sum = p.words->version == Version::current;
     RunReport report;
     if (p.interactive)
         out = run_interactive(box, setup.validators[0], test, input, request, out.dir,
-                              program.name, setup.verbose);
+                              program.name, setup.verbose, output_sum);
     else
         report = run_fed(box, request);
+    // 2025-09's output limit holds standard output and standard error together.
+    if (!p.interactive && output_sum &&
+        report.answer_bytes + written_to(request.stderr_fd) > request.limits.output_bytes)
+        report.output_exceeded = true;
     end_at_offset(request.answer_fd, out.dir + "/answer");
     end_at_offset(request.stderr_fd, out.dir + "/stderr");
     for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})

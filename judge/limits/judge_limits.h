@@ -2,9 +2,10 @@
 //
 // - A solution's run (Limits, sent to judge-box): its memory is -m, else problem.yaml's
 //   limits.memory (2048 MiB when absent); its output is limits.output (8 MiB), which holds
-//   standard output, standard error and each file written; 64 processes and threads. A
-//   test's run (test_limits) adds its time: the CPU time is the test's time limit, the wall
-//   clock three times it, the run directory's room the output limit and 1 MiB, and the
+//   standard output, standard error and each file written (in 2025-09 standard output and
+//   error together, as the format sums them); 64 processes and threads. A test's run
+//   (test_limits) adds its time: the CPU time is the test's time limit, the wall clock three
+//   times it, the run directory's room the output limit and 1 MiB, and the
 //   address space the memory limit and the language's address_space (a JVM's, beyond its
 //   heap) where memory is an address-space limit.
 // - The time limit: -t, else the package's (.timelimit, limits.time_limit), else

@@ -366,7 +366,7 @@ expect 2 "asked for more than 2 passes \(limits: validation_passes\) on .*multip
 # two languages, would be skipped); a submit-answer submission of answer files is judged as
 # its answers, one not given an empty answer; two globs that give one submission two
 # languages are a fault naming both.
-expect 0 '^9 passed, 0 failed, 0 skipped$' "$here/packages/passfail"
+expect 0 '^10 passed, 0 failed, 0 skipped$' "$here/packages/passfail"
 expect 0 '^7 passed, 0 failed, 0 skipped$' "$here/packages/submitanswer"
 # An interactive validator's rejection ends the solution's run: one that spins on after it
 # sets no time limit of a minute.
