@@ -272,6 +272,13 @@ ln -s . "$work/linking/again" && ln -s . "$work/linking/and-again"
 expect 0 '^linking: CORRECT!' "$sum" linking
 rm -rf "$work/linking"
 
+# A worker's answer file, used again test after test, holds the test's answer alone: a
+# short answer after a long one leaves nothing of the long one behind it.
+mkdir "$work/shrinking" && cp -R "$sum" "$work/shrinking/sum"
+echo '1 1' > "$work/shrinking/sum/data/secret/3-short.in" && echo 2 > "$work/shrinking/sum/data/secret/3-short.ans"
+expect 0 '^right: CORRECT!' "$work/shrinking/sum" right -j 1
+rm -rf "$work/shrinking"
+
 # --keep names the scratch directories and keeps them.
 expect 0 'kept: .*/test\.[1-3]\.secret-2-large/ \(run/: the run directory.s files; answer; stderr; feedback/\)' "$sum" right --keep
 for kept in "$work"/tmp/judge.*/test.*.sample-1; do break; done
