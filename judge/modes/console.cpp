@@ -2,7 +2,7 @@
 #include "console.h"
 
 #include "host.h"
-#include "sandbox.h"
+#include "registry.h"
 
 #include <csignal>
 #include <thread>

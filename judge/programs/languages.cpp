@@ -2,7 +2,7 @@
 
 #include "fault.h"
 #include "paths.h"
-#include "sandbox.h"
+#include "bwrap.h"
 #include "text.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "tools.h"
 
+#include "bwrap.h"
 #include "paths.h"
-#include "sandbox.h"
 
 namespace judge {
 

@@ -3,13 +3,21 @@
 // files staged through descriptors, and bubblewrap's arguments; without a sandbox, judge-box's.
 #pragma once
 
-#include "sandbox.h"
+#include "sandbox_types.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace judge {
+
+// Whether a host path lies in what every sandbox shows (the system's programs and
+// libraries, not /usr/local) or in one of binds.
+bool shown_in_sandbox(const std::string &path, const std::vector<std::string> &binds);
+
+// A program named in a command as the sandbox finds it: the first found on PATH, then in
+// the system's directories, whose path, or real path, the sandbox shows; "" when none.
+std::string find_in_sandbox(const std::string &name, const std::vector<std::string> &binds);
 
 // The program's files, opened by judge (which may read them wherever they lie) and copied
 // into the sandbox by bubblewrap from their descriptors: its user, nobody as root, need not

@@ -1,7 +1,8 @@
 // The cgroups of judge's boxes: where judge may make them, and the accounting of each run
 // (its memory limit, peak memory, CPU time of all its processes, process limit and whether
 // the memory controller stopped it), for cgroup v1 and v2 behind one interface
-// (cgroup_v1.h and cgroup_v2.h, two implementations side by side, on cgroup_fs.h).
+// (cgroup_v1.h and cgroup_v2.h, two implementations side by side, on cgroup_fs.h; the
+// types all of them speak in, cgroup_types.h).
 //
 // Where (found once): cgroup v2, judge's own cgroup when it is delegated to judge and judge
 // is its only process (judge moves itself into a leaf of it and enables the memory and pids
@@ -17,16 +18,11 @@
 // the run directory's copies) is left out of both the limit and the figures.
 #pragma once
 
+#include "cgroup_types.h"
+
 #include <string>
-#include <vector>
 
 namespace judge::cgroup {
-
-struct Place {
-    int version = 0;                  // 0: no cgroups
-    std::vector<std::string> parents; // v2: one directory; v1: memory, pids, cpuacct
-    std::string why_none;             // when version is 0: what judge would need
-};
 
 // Where this process makes its cgroups, found (and set up) on the first call.
 const Place &place();
@@ -34,25 +30,6 @@ const Place &place();
 // Undoes what place() set up: judge back in its own cgroup, the controllers it enabled
 // disabled, its directories removed (the boxes' cgroups must be gone).
 void release();
-
-// The cgroup of one box and of its current run, with its files kept open.
-struct Group {
-    int version = 0;
-    std::vector<std::string> dirs;    // the current cgroup's (v1: one per hierarchy)
-    std::vector<int> procs;           // their cgroup.procs, where the box's first process enters
-    int limit = -1, memsw = -1, pids = -1, peak = -1, usage = -1, cpu = -1, events = -1;
-    int force_empty = -1, stat = -1;  // v1: memory.force_empty, memory.stat
-    long long limit_set = -1, pids_set = -1;
-    long long held = 0, cpu_before = 0, oom_before = 0, sampled = 0;
-};
-
-// What a run used, from its start.
-struct Usage {
-    long long cpu_ms = 0;
-    long long peak_bytes = 0;         // the cgroup's peak less what the box held at the start
-    bool memory_exceeded = false;     // the memory controller stopped it, or its peak passed
-                                      // the limit
-};
 
 bool make(Group &g, std::string &error);
 void remove(Group &g);

@@ -3,7 +3,7 @@
 // numbers of a group's open files read and set, and the limits set.
 #pragma once
 
-#include "cgroup.h"
+#include "cgroup_types.h"
 
 #include <initializer_list>
 #include <string>

@@ -4,7 +4,7 @@
 // cgroup.h, beside cgroup_v2.h.
 #pragma once
 
-#include "cgroup.h"
+#include "cgroup_types.h"
 
 #include <string>
 

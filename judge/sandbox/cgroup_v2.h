@@ -5,7 +5,7 @@
 // previous one removed. One of the two implementations behind cgroup.h, beside cgroup_v1.h.
 #pragma once
 
-#include "cgroup.h"
+#include "cgroup_types.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 
 #include "box_wire.h"
 #include "launch.h"
-#include "sandbox.h"
+#include "sandbox_types.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 // then judge-box's hello awaited on the box's socket.
 #pragma once
 
-#include "cgroup.h"
-#include "sandbox.h"
+#include "cgroup_types.h"
+#include "sandbox_types.h"
 
 #include <string>
 #include <sys/types.h>

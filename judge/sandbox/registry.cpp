@@ -1,7 +1,5 @@
 #include "registry.h"
 
-#include "sandbox.h"
-
 #include <atomic>
 #include <csignal>
 

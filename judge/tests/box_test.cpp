@@ -3,6 +3,7 @@
 // nobody without, when tests/as-nobody runs this), and honest runs must get their answers.
 // BOX_FIXTURES names the fixtures' directory, JUDGE_BOX judge-box; both are copied first
 // into a directory whose name holds a space, quotes and a non-ASCII letter.
+#include "registry.h"
 #include "sandbox.h"
 
 #include <gtest/gtest.h>
