@@ -98,7 +98,7 @@ std::string Judging::test_dir(int worker, const Test &test)
     return dir;
 }
 
-Outcome Judging::run_test(int worker, const Prepared &program, const Test &test, double time_limit)
+Outcome Judging::run_test(int worker, const Prepared &program, const Test &test, const TestTime &time)
 {
     const Package &p = *setup.package;
     std::string dir = test_dir(worker, test);
@@ -109,7 +109,7 @@ Outcome Judging::run_test(int worker, const Prepared &program, const Test &test,
     if (program.answers)
         out = answer_file(program, test, dir);
     for (int pass = 1; !program.answers; pass++) {
-        Outcome run = run_pass(worker, program, test, input, time_limit, dir);
+        Outcome run = run_pass(worker, program, test, input, time, dir);
         run.cpu_ms = std::max(run.cpu_ms, out.cpu_ms);
         run.peak_bytes = std::max(run.peak_bytes, out.peak_bytes);
         out = run;
@@ -165,7 +165,7 @@ Outcome Judging::answer_file(const Prepared &program, const Test &test, const st
 }
 
 Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
-                          const std::string &input, double time_limit, const std::string &dir)
+                          const std::string &input, const TestTime &time, const std::string &dir)
 {
     const Package &p = *setup.package;
     Outcome out;
@@ -173,7 +173,7 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
     out.dir = dir;
 
     RunRequest request;
-    request.limits = test_limits(setup.limits, time_limit, program.address_space_mb);
+    request.limits = test_limits(setup.limits, time, program.address_space_mb);
     bool stdio = setup.stdio || p.interactive;
     if (!p.interactive) {
         request.input_fd = open_or_fail(input, O_RDONLY);

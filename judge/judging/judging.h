@@ -36,7 +36,7 @@ public:
     Judging(const Setup &setup, int workers);
     ~Judging();
 
-    Outcome run_test(int worker, const Prepared &program, const Test &test, double time_limit);
+    Outcome run_test(int worker, const Prepared &program, const Test &test, const TestTime &time);
 
     // Checks a test's input with an input validator; throws Fault on a rejection.
     void check_input(const Prepared &validator, const std::string &name, const Test &test);
@@ -54,7 +54,7 @@ private:
     Box &box_for(int worker, const Prepared &program, const std::vector<std::string> &args);
     // One run of a test on input (the test's, or a pass's), judged.
     Outcome run_pass(int worker, const Prepared &program, const Test &test,
-                     const std::string &input, double time_limit, const std::string &dir);
+                     const std::string &input, const TestTime &time, const std::string &dir);
     // A submit-answer submission's answer to the test, judged.
     Outcome answer_file(const Prepared &program, const Test &test, const std::string &dir);
     std::string test_dir(int worker, const Test &test);

@@ -13,11 +13,19 @@ Limits solution_limits(long long option_memory_mb, long long package_memory_mb,
     return l;
 }
 
-Limits test_limits(const Limits &solution, double time_limit, long long address_space_mb)
+TestTime test_time(double time_limit, double margin)
+{
+    TestTime t;
+    t.cpu_seconds = time_limit * margin;
+    t.wall_seconds = 3 * time_limit + (t.cpu_seconds - time_limit);
+    return t;
+}
+
+Limits test_limits(const Limits &solution, const TestTime &time, long long address_space_mb)
 {
     Limits l = solution;
-    l.cpu_seconds = time_limit;
-    l.wall_seconds = 3 * time_limit;
+    l.cpu_seconds = time.cpu_seconds;
+    l.wall_seconds = time.wall_seconds;
     l.disk_bytes = solution.output_bytes + mib;
     if (address_space_mb)
         l.address_bytes = l.memory_bytes + address_space_mb * mib;

@@ -4,8 +4,12 @@
 //   limits.memory (2048 MiB when absent); its output is limits.output (8 MiB), which holds
 //   standard output, standard error and each file written (in 2025-09 standard output and
 //   error together, as the format sums them); 64 processes and threads. A test's run
-//   (test_limits) adds its time: the CPU time is the test's time limit, the wall clock three
-//   times it, the run directory's room the output limit and 1 MiB, and the
+//   (test_limits) adds its time (test_time): the CPU time is the test's time limit, the wall
+//   clock three times it; a run at the limit times a margin (a submission that must exceed
+//   the limit) gets that CPU time, and the margin's further CPU time beyond the limit's wall
+//   clock, so that a run that waits rather than computes is held to what the limit allows
+//   and more only by what the margin adds. The run directory's room is the output limit and
+//   1 MiB, and the
 //   address space the memory limit and the language's address_space (a JVM's, beyond its
 //   heap) where memory is an address-space limit.
 // - The time limit: -t, else the package's (.timelimit, limits.time_limit), else
@@ -78,8 +82,16 @@ constexpr double backstop_seconds = 10;
 Limits solution_limits(long long option_memory_mb, long long package_memory_mb,
                        long long package_output_mb);
 
-// The limits of one run of a test at time_limit, for a language of address_space_mb.
-Limits test_limits(const Limits &solution, double time_limit, long long address_space_mb);
+// The time of a test's run: the CPU time it may use and its wall clock.
+struct TestTime {
+    double cpu_seconds = 0, wall_seconds = 0;
+};
+
+// A run at time_limit times margin.
+TestTime test_time(double time_limit, double margin = 1);
+
+// The limits of one run of a test in time, for a language of address_space_mb.
+Limits test_limits(const Limits &solution, const TestTime &time, long long address_space_mb);
 
 // A 2025-09 package's resource guarantees (limits.compilation_time, compilation_memory,
 // validation_time, validation_memory, validation_output), in seconds and MiB; 0 where it

@@ -120,7 +120,7 @@ std::vector<SolutionResults> &Kit::start(Pool &pool, const std::vector<std::stri
     return judged;
 }
 
-void Kit::run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop)
+void Kit::run_tests(Pool &pool, SolutionResults &j, const TestTime &time, bool stop)
 {
     if (j.program.compile_error || !j.program.skipped.empty())
         return;
@@ -128,10 +128,10 @@ void Kit::run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop
         progress.total++;
         const Prepared *program = &j.program;
         std::shared_ptr<std::atomic<int>> failed_at = j.failed_at;
-        j.tests.push_back(pool.run<Outcome>([this, program, t, time_limit, stop, failed_at](int w) {
+        j.tests.push_back(pool.run<Outcome>([this, program, t, time, stop, failed_at](int w) {
             Outcome out;
             if (!(interrupted || !selected[t] || (stop && (int)t > failed_at->load()))) {
-                out = judging->run_test(w, *program, package.tests[t], time_limit);
+                out = judging->run_test(w, *program, package.tests[t], time);
                 if (stop && out.verdict.kind != Kind::correct) {
                     int seen = failed_at->load();
                     while ((int)t < seen && !failed_at->compare_exchange_weak(seen, (int)t)) {

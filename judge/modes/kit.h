@@ -57,7 +57,7 @@ private:
     std::string interpreters() const;
     std::vector<SolutionResults> &start(Pool &pool, const std::vector<std::string> &paths,
                                         const std::vector<Declared> &declared = {});
-    void run_tests(Pool &pool, SolutionResults &j, double time_limit, bool stop);
+    void run_tests(Pool &pool, SolutionResults &j, const TestTime &time, bool stop);
     const std::vector<Outcome> &remeasured(Pool &pool, SolutionResults &j, const Program &submission);
     int judge_solutions(Pool &pool);
     int judge_submissions(Pool &pool);

@@ -27,7 +27,7 @@ int Kit::judge_solutions(Pool &pool)
         if (!j.program.skipped.empty())
             fault(j.program.skipped);
     for (SolutionResults &j : all)
-        run_tests(pool, j, time_limit, false);
+        run_tests(pool, j, test_time(time_limit), false);
     int failures = 0;
     for (SolutionResults &j : all) {
         std::string name = visible(j.program.name);

@@ -38,7 +38,7 @@ const std::vector<Outcome> &Kit::remeasured(Pool &pool, SolutionResults &j, cons
         again[t] = true;
         for (int run = 0; run < 2; run++) {
             auto future = pool.run<Outcome>([this, &j, t](int w) {
-                return judging->run_test(w, j.program, package.tests[t], 60);
+                return judging->run_test(w, j.program, package.tests[t], test_time(60));
             });
             Outcome out = await(future, progress);
             if (out.verdict.kind == Kind::correct)
@@ -104,7 +104,7 @@ int Kit::judge_submissions(Pool &pool)
     if (inferred) {
         for (size_t i = 0; i < all.size(); i++)
             if (roles[i].lower)
-                run_tests(pool, all[i], 60, stop);
+                run_tests(pool, all[i], test_time(60), stop);
         for (size_t i = 0; i < all.size(); i++)
             if (roles[i].lower) {
                 const std::vector<Outcome> &outs = remeasured(pool, all[i], *programs[i]);
@@ -125,13 +125,15 @@ int Kit::judge_submissions(Pool &pool)
     limit.tle_seconds = limit.seconds * limit.safety_margin;
     if (inferred)
         std::fputs(inferred_limit_line(limit).c_str(), stdout);
-    double time_limit = limit.seconds, tle_limit = limit.tle_seconds;
+    double time_limit = limit.seconds;
     // The submissions that must exceed the limit first, whose runs take longest: the rest
     // fill the workers beside them. Their lines still come out in the directories' order.
     for (bool slow : {true, false})
         for (size_t i = 0; i < all.size(); i++)
             if (roles[i].upper == slow && !(inferred && roles[i].lower))
-                run_tests(pool, all[i], slow ? tle_limit : time_limit, stop);
+                run_tests(pool, all[i], slow ? test_time(time_limit, limit.safety_margin)
+                                            : test_time(time_limit),
+                          stop);
 
     int &passed = results.passed, &failed = results.failed;
     for (size_t i = 0; i < all.size(); i++) {
