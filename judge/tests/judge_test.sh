@@ -123,6 +123,9 @@ mkdir "$work/linked" && cp -R "$sum" "$work/linked/" && ln -s 1-small.in "$work/
 expect 0 '^secret/3-link +CORRECT!' linked/sum right
 ln -s /etc/hostname "$work/linked/sum/data/secret/4-out.in" && cp "$sum/data/secret/1-small.ans" "$work/linked/sum/data/secret/4-out.ans"
 expect 2 'linked/sum/data/secret/4-out.in: a link that leads outside the package \(to /etc/hostname\)$' linked/sum right
+rm "$work/linked/sum/data/secret/4-out.in" "$work/linked/sum/data/secret/4-out.ans" &&
+  cp "$sum/data/secret/1-small.in" "$work/linked/sum/data/secret/4-out.in" && ln -s /etc/hostname "$work/linked/sum/data/secret/4-out.ans"
+expect 2 'linked/sum/data/secret/4-out.ans: a link that leads outside the package \(to /etc/hostname\)$' linked/sum right
 # problem.yaml as YAML: a wrong type names its key, an unsupported mode is refused.
 mkdir "$work/typed" && cp -R "$sum" "$work/typed/" && printf 'limits: [64]\n' > "$work/typed/sum/problem.yaml"
 expect 2 'typed/sum/problem.yaml: limits: a list is not a map$' typed/sum right
