@@ -20,7 +20,8 @@ struct Group {
     std::vector<std::string> dirs;    // the current cgroup's (v1: one per hierarchy)
     std::vector<int> procs;           // their cgroup.procs, where the box's first process enters
     int limit = -1, memsw = -1, pids = -1, peak = -1, usage = -1, cpu = -1, events = -1;
-    int force_empty = -1, stat = -1;  // v1: memory.force_empty, memory.stat
+    int force_empty = -1, stat = -1;  // v1: memory.force_empty, memory.numa_stat (else
+    bool numa_stat = false;           // memory.stat, where the kernel has no NUMA)
     long long limit_set = -1, pids_set = -1;
     long long held = 0, cpu_before = 0, oom_before = 0, sampled = 0;
 };
