@@ -10,48 +10,40 @@
 
 namespace judge {
 
-namespace {
-
-// Reads and closes d.
-void read_names(DIR *d, std::vector<std::string> &names)
-{
-    for (struct dirent *e; (e = readdir(d));)
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-            names.push_back(e->d_name);
-    closedir(d);
-    std::sort(names.begin(), names.end());
-}
-
-} // namespace
-
 bool list_directory(int dir, std::vector<std::string> &names)
 {
     names.clear();
-    // A descriptor of its own for the stream, which closes it; rewound, since the duplicate
-    // shares dir's offset, which an earlier listing left at the end.
-    int copy = dup(dir);
-    DIR *d = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!d) {
-        if (copy >= 0) {
-            int e = errno;
-            close(copy);
-            errno = e;
-        }
+    // Read through dir itself, from its start: a stream of its own (dup and fdopendir) cost
+    // a dup, an fstat, two fcntl and a close more for each listing, such as the emptying of
+    // the feedback directory before every test.
+    if (lseek(dir, 0, SEEK_SET) < 0)
         return false;
+    std::vector<char> buf(32 << 10);
+    for (ssize_t n; (n = getdents64(dir, buf.data(), buf.size())) != 0;) {
+        if (n < 0)
+            return false;
+        for (ssize_t at = 0; at < n;) {
+            const auto *e = reinterpret_cast<const struct dirent64 *>(buf.data() + at);
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names.push_back(e->d_name);
+            at += e->d_reclen;
+        }
     }
-    rewinddir(d);
-    read_names(d, names);
+    std::sort(names.begin(), names.end());
     return true;
 }
 
 bool list_directory(const std::string &path, std::vector<std::string> &names)
 {
     names.clear();
-    DIR *d = opendir(path.c_str());
-    if (!d)
+    int dir = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return false;
-    read_names(d, names);
-    return true;
+    bool listed = list_directory(dir, names);
+    int e = errno;
+    close(dir);
+    errno = e;
+    return listed;
 }
 
 } // namespace judge
