@@ -318,6 +318,34 @@ TEST(Box, MaskedPathsAreHidden)
     }
 }
 
+// A run's mounts (/proc, its covers, /box) propagate nowhere: none that a run sees is shared
+// with or a slave of another namespace's, and the next run sees the same mount points, none
+// more.
+TEST(Box, RunMountsStayInTheRun)
+{
+    std::unique_ptr<Box> box = start(config_for({"/bin/cat", "/proc/self/mountinfo"}));
+    ASSERT_TRUE(box);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 2; i++) {
+        Outcome o = run(*box, "");
+        std::vector<std::string> points;
+        for (size_t at = 0, end; (end = o.answer.find('\n', at)) != std::string::npos;
+             at = end + 1) {
+            std::string line = o.answer.substr(at, end - at);
+            EXPECT_EQ(line.find(" shared:"), std::string::npos) << line;
+            EXPECT_EQ(line.find(" master:"), std::string::npos) << line;
+            char point[4096] = "";
+            EXPECT_EQ(sscanf(line.c_str(), "%*s %*s %*s %*s %4095s", point), 1) << line;
+            points.push_back(point);
+        }
+        EXPECT_GT(points.size(), 5u) << o.answer;
+        if (i == 1) {
+            EXPECT_EQ(points, seen);
+        }
+        seen = points;
+    }
+}
+
 // Nothing survives a run: a process left behind, a file, a SysV segment.
 TEST(Box, NothingSurvivesARun)
 {
