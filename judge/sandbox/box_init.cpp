@@ -23,16 +23,14 @@ const char *const hidden_proc_files[] = {"/proc/key-users", "/proc/keys", "/proc
                                          "/proc/timer_list", "/proc/sched_debug",
                                          "/proc/sysvipc"};
 
-// Covers a path of /proc: a directory with an empty read-only tmpfs, a file with a bind of
-// /dev/null. The bind is left read-write: the sandbox's /dev/null is the host's, bound
-// read-write (bwrap.cpp), so a cover that is that same file lets the run do nothing it
-// cannot do at /dev/null itself, and a read-only remount would only cost a second call.
+// Covers a path of /proc with a bind: a directory with the sandbox's empty directory
+// /judge/empty (bwrap.cpp), read-only as the sandbox's root is, a file with /dev/null. The
+// file's bind is left read-write: the sandbox's /dev/null is the host's, bound read-write
+// (bwrap.cpp), so a cover that is that same file lets the run do nothing it cannot do at
+// /dev/null itself, and a read-only remount would only cost a second call.
 bool hide(const char *path, bool directory)
 {
-    if (directory)
-        return mount("hidden", path, "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                     "size=4096,nr_inodes=1") == 0;
-    return mount("/dev/null", path, nullptr, MS_BIND, nullptr) == 0;
+    return mount(directory ? "/judge/empty" : "/dev/null", path, nullptr, MS_BIND, nullptr) == 0;
 }
 
 // The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace

@@ -294,7 +294,8 @@ TEST(Box, MaskedPathsAreHidden)
 {
     std::string local = some_file("/usr/local");
     std::vector<std::string> paths = {"/usr/share/common-licenses/GPL-3", "/proc/key-users",
-                                      "/proc/keys", "/etc/passwd", "/usr/bin/env"};
+                                      "/proc/keys", "/proc/locks", "/proc/timer_list",
+                                      "/proc/sysvipc/shm", "/etc/passwd", "/usr/bin/env"};
     if (!local.empty())
         paths.push_back(local);
     ASSERT_EQ(access(paths[0].c_str(), R_OK), 0);
