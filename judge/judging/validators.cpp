@@ -3,15 +3,48 @@
 #include "fault.h"
 #include "feedback.h"
 #include "host.h"
+#include "judgement.h"
 #include "judge_limits.h"
 #include "tree.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace judge {
+
+namespace {
+
+// How validator ends on team (a file) with the arguments of argv after its command, and the
+// first line of what it printed; in dir, under its limits.
+HostEnd run_output_validator(const OutputValidator &validator,
+                             const std::vector<std::string> &argv, const std::string &team,
+                             const std::string &dir, std::string &printed)
+{
+    HostEnd end;
+    if (validator.builtin) {
+        size_t first = validator.command.size();
+        std::vector<char *> flags;
+        for (size_t i = first + 3; i < argv.size(); i++)
+            flags.push_back(const_cast<char *>(argv[i].c_str()));
+        std::FILE *answer = std::fopen(team.c_str(), "r");
+        if (!answer)
+            fault("cannot read " + team + ": " + std::strerror(errno));
+        std::string error;
+        end.status = judge_output(argv[first].c_str(), argv[first + 1].c_str(), argv[first + 2],
+                                  (int)flags.size(), flags.data(), answer, error);
+        std::fclose(answer);
+        printed = end.status == 1 ? "default-validator: " + error : "";
+        return end;
+    }
+    end = run_host(argv, dir, team, dir + "/validator.out", validator_limits(validator.guarantees));
+    printed = first_line(dir + "/validator.out");
+    return end;
+}
+
+} // namespace
 
 std::vector<std::string> output_validator_argv(const OutputValidator &validator,
                                                const std::string &input, const Test &test,
@@ -34,15 +67,14 @@ Verdict judge_answer(const std::vector<OutputValidator> &validators, bool defaul
             if (mkdir((dir + "/feedback").c_str(), 0700) != 0)
                 fault("cannot make " + dir + "/feedback: " + std::strerror(errno));
         }
-        HostEnd end = run_host(output_validator_argv(validator, input, test, dir), dir,
-                               dir + "/answer", dir + "/validator.out",
-                               validator_limits(validator.guarantees));
+        std::string printed;
+        HostEnd end = run_output_validator(validator, output_validator_argv(validator, input, test, dir),
+                                           dir + "/answer", dir, printed);
         if (end.timed_out)
             fault("the output validator " + validator.name + " passed its time limit on " + input);
         verdict = validator_verdict(end.status, end.signal,
                                     default_validation ? "" : judge_message(dir),
-                                    "the output validator " + validator.name, input,
-                                    first_line(dir + "/validator.out"));
+                                    "the output validator " + validator.name, input, printed);
         if (verdict.kind != Kind::correct)
             break;
     }
@@ -72,13 +104,13 @@ bool output_accepted(const OutputValidator &validator, const Test &test, const s
 {
     if (mkdir(dir.c_str(), 0700) != 0 || mkdir((dir + "/feedback").c_str(), 0700) != 0)
         fault("cannot make " + dir + ": " + std::strerror(errno));
-    HostEnd end = run_host(output_validator_argv(validator, test.input, test, dir), dir,
-                           test.output, dir + "/validator.out",
-                           validator_limits(validator.guarantees));
+    std::string printed;
+    HostEnd end = run_output_validator(validator, output_validator_argv(validator, test.input, test, dir),
+                                       test.output, dir, printed);
     if (end.timed_out)
         fault("the output validator " + validator.name + " passed its time limit on " + test.output);
     Verdict v = validator_verdict(end.status, end.signal, "", "the output validator " + validator.name,
-                                  test.output, first_line(dir + "/validator.out"));
+                                  test.output, printed);
     return v.kind == Kind::correct;
 }
 

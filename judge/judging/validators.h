@@ -20,6 +20,10 @@ struct OutputValidator {
     std::string name;                   // for messages
     long long address_space_mb = 0;     // its language's, beyond a memory limit
     Guarantees guarantees;              // its package's resource guarantees for it
+    // The default validator, judged in judge's own process by default-validator's own code
+    // (judgement.h), which reads the judges' files and the team's answer from judge's
+    // scratch directory and writes its feedback directory, as its command line would.
+    bool builtin = false;
 };
 
 // The validator's command line on input, with the test's judges' answer, the feedback

@@ -80,10 +80,8 @@ void Kit::take_validators(Pool &pool)
         if (package.interactive && setup.validators.size() > 1)
             fault(package.dir + "/output_validators: more than one validator for an interactive problem");
     } else {
-        setup.validators = {OutputValidator{{bin + "/default-validator"}, bin + "/default-validator", 0,
-                                            package.guarantees}};
-        if (access(setup.validators[0].command[0].c_str(), X_OK) != 0)
-            fault(setup.validators[0].command[0] + " is missing: build the kit (cmake --build build)");
+        setup.validators = {OutputValidator{{"default-validator"}, "default-validator", 0,
+                                            package.guarantees, true}};
     }
     for (size_t i = 0; i < input_builds.size(); i++) {
         Prepared v = await(input_builds[i], progress);

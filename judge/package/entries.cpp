@@ -33,6 +33,14 @@ void check_inside(const std::string &package_dir, const std::string &path)
         fault(path + ": a link that leads outside the package (to " + target + ")");
 }
 
+void check_entry_inside(const std::string &package_dir, const std::string &path)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode))
+        return; // in its directory, which is inside
+    check_inside(package_dir, path);
+}
+
 void check_tree_inside(const std::string &package_dir, const std::string &path)
 {
     check_inside(package_dir, path);

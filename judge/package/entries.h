@@ -15,6 +15,11 @@ std::vector<std::string> names_in(const std::string &dir);
 // missing path passes (the caller says what is missing).
 void check_inside(const std::string &package_dir, const std::string &path);
 
+// check_inside for an entry (a name of names_in) of a directory that passed check_inside: only
+// a link at the entry itself may lead elsewhere, so only then is its path resolved (one lstat,
+// where check_inside reads every component of the path).
+void check_entry_inside(const std::string &package_dir, const std::string &path);
+
 // check_inside for path and, when it is a directory (a program's), for every link below it.
 void check_tree_inside(const std::string &package_dir, const std::string &path);
 

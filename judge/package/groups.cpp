@@ -100,10 +100,11 @@ struct Reader {
         return "";
     }
 
+    // path is an entry of a directory read_dir checked.
     void add_case(Group &g, const std::string &path, const std::string &name, const Settings &s,
                   Part part)
     {
-        check_inside(rules.dir, path);
+        check_entry_inside(rules.dir, path);
         if (!readable_file(path))
             fault(path + ": unreadable");
         std::string stem = path.substr(0, path.size() - 3);
@@ -113,18 +114,18 @@ struct Reader {
         if (part != Part::invalid_input) {
             if (!readable_file(stem + ".ans"))
                 fault(stem + ".ans: missing or unreadable");
-            check_inside(rules.dir, stem + ".ans");
+            check_entry_inside(rules.dir, stem + ".ans");
             test.answer = stem + ".ans";
         }
         if (part == Part::output_cases) {
             if (!readable_file(stem + ".out"))
                 fault(stem + ".out: missing or unreadable");
-            check_inside(rules.dir, stem + ".out");
+            check_entry_inside(rules.dir, stem + ".out");
             test.output = stem + ".out";
         }
         Settings own = s;
         if (rules.words->version == Version::current && is_regular(stem + ".yaml")) {
-            check_inside(rules.dir, stem + ".yaml");
+            check_entry_inside(rules.dir, stem + ".yaml");
             YAML::Node y = load_yaml(stem + ".yaml");
             warn_unknown_keys(y, rules.words->case_keys, stem + ".yaml");
             current_settings(y, stem + ".yaml", own);

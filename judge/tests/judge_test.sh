@@ -88,6 +88,10 @@ expect 2 'notes.txt: not an executable, nor a source judge compiles' "$sum" note
 mkdir "$work/crashing" && cp -R "$pairs" "$work/crashing/" &&
   printf '#!/bin/sh\nexit 1\n' > "$work/crashing/pairs/output_validators/pairs/validate.sh"
 expect 2 'output validator .* exited with status 1 on .*sample/1.in \(42 or 43 expected\)' crashing/pairs pair
+# The default validator judges in judge's process as its program would: a flag it does not
+# know is the judges' fault, in its own words.
+mkdir "$work/badflag" && cp -R "$sum" "$work/badflag/" && printf 'validator_flags: float_tolerance lots\n' >> "$work/badflag/sum/problem.yaml"
+expect 2 "^judge: the output validator default-validator exited with status 1 on .*badflag/sum/data/sample/1.in \(42 or 43 expected\): default-validator: float_tolerance needs a tolerance, a number of at least 0$" badflag/sum right
 mkdir "$work/unbuilt" && cp -R "$pairs" "$work/unbuilt/" &&
   printf '#!/bin/sh\nexit 1\n' > "$work/unbuilt/pairs/output_validators/pairs/build"
 expect 2 'output validator .*unbuilt/pairs/output_validators/pairs failed to build: it exited with status 1, with no output$' unbuilt/pairs pair
@@ -123,6 +127,9 @@ mkdir "$work/linked" && cp -R "$sum" "$work/linked/" && ln -s 1-small.in "$work/
 expect 0 '^secret/3-link +CORRECT!' linked/sum right
 ln -s /etc/hostname "$work/linked/sum/data/secret/4-out.in" && cp "$sum/data/secret/1-small.ans" "$work/linked/sum/data/secret/4-out.ans"
 expect 2 'linked/sum/data/secret/4-out.in: a link that leads outside the package \(to /etc/hostname\)$' linked/sum right
+rm "$work/linked/sum/data/secret/4-out.in" "$work/linked/sum/data/secret/4-out.ans" &&
+  cp "$sum/data/secret/1-small.in" "$work/linked/sum/data/secret/4-out.in" && ln -s /etc/hostname "$work/linked/sum/data/secret/4-out.ans"
+expect 2 'linked/sum/data/secret/4-out.ans: a link that leads outside the package \(to /etc/hostname\)$' linked/sum right
 # problem.yaml as YAML: a wrong type names its key, an unsupported mode is refused.
 mkdir "$work/typed" && cp -R "$sum" "$work/typed/" && printf 'limits: [64]\n' > "$work/typed/sum/problem.yaml"
 expect 2 'typed/sum/problem.yaml: limits: a list is not a map$' typed/sum right
