@@ -13,8 +13,8 @@
 // /proc of its own, under an init of its own (box_init.h), so that nothing of an earlier run
 // is in sight. Costs per run: a fork that clones namespaces (the run's init), a clone that
 // shares the init's memory until PROGRAM's exec (box_program.h: spawn_program), the exec,
-// the mounts of /box and /proc, a few messages; no unmount (the run's mount namespace goes
-// with its init).
+// the mounts of /box, /proc and /proc's covers (one call each), a few messages; no unmount
+// (the run's mount namespace goes with its init).
 //
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2
@@ -273,7 +273,12 @@ int main(int argc, char **argv)
     for (int sig = 1; sig < NSIG; sig++)
         signal(sig, SIG_DFL);
     signal(SIGPIPE, SIG_IGN);
+    // Every mount of the box's namespace private, once: each run's mount namespace is a copy
+    // of it, whose mounts (/proc, its covers, /box) then reach neither this namespace nor
+    // the host's.
     if (!opt.plain_dir) {
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            fail("making the box's mounts private");
         drop_bounding_capabilities();
         find_hidden(opt);
     }

@@ -10,11 +10,9 @@
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <utility>
 
 namespace judge::box {
 
@@ -25,16 +23,14 @@ const char *const hidden_proc_files[] = {"/proc/key-users", "/proc/keys", "/proc
                                          "/proc/timer_list", "/proc/sched_debug",
                                          "/proc/sysvipc"};
 
-// Covers a path of /proc: a directory with an empty read-only tmpfs, a file with /dev/null,
-// read-only with the flags of /dev/null's mount (the kernel refuses to clear those of a mount
-// that a user namespace inherited: /dev's nosuid, say, on a machine whose /dev has it).
-bool hide(const char *path, bool directory, unsigned long flags)
+// Covers a path of /proc with a bind: a directory with the sandbox's empty directory
+// /judge/empty (bwrap.cpp), read-only as the sandbox's root is, a file with /dev/null. The
+// file's bind is left read-write: the sandbox's /dev/null is the host's, bound read-write
+// (bwrap.cpp), so a cover that is that same file lets the run do nothing it cannot do at
+// /dev/null itself, and a read-only remount would only cost a second call.
+bool hide(const char *path, bool directory)
 {
-    if (directory)
-        return mount("hidden", path, "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                     "size=4096,nr_inodes=1") == 0;
-    return mount("/dev/null", path, nullptr, MS_BIND, nullptr) == 0 &&
-           mount(nullptr, path, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY | flags, nullptr) == 0;
+    return mount(directory ? "/judge/empty" : "/dev/null", path, nullptr, MS_BIND, nullptr) == 0;
 }
 
 // The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace
@@ -44,11 +40,10 @@ bool hide(const char *path, bool directory, unsigned long flags)
 // kills and reaps whatever the run left. Signals from the run cannot reach it.
 [[noreturn]] void run_init(const Options &opt, const Start &s, int status_pipe)
 {
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+    if (mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
         child_fail(s.error_pipe);
     for (auto [path, directory] : opt.hidden)
-        if (!hide(path, directory, opt.hiding_flags))
+        if (!hide(path, directory))
             child_fail(s.error_pipe);
     if (move_mount(s.mount, "", AT_FDCWD, "/box", MOVE_MOUNT_F_EMPTY_PATH) != 0)
         child_fail(s.error_pipe);
@@ -82,14 +77,6 @@ void find_hidden(Options &opt)
         else if (errno != ENOENT)
             fail(std::string("reading ") + path);
     }
-    struct statvfs fs;
-    if (statvfs("/dev/null", &fs) != 0)
-        fail("reading /dev/null's mount");
-    for (auto [st, ms] : {std::pair{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV},
-                          {ST_NOEXEC, MS_NOEXEC}, {ST_NOATIME, MS_NOATIME},
-                          {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}})
-        if (fs.f_flag & st)
-            opt.hiding_flags |= ms;
 }
 
 pid_t start_run(const Options &opt, const Start &s, int status_pipe)

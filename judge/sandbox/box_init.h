@@ -12,8 +12,7 @@ namespace judge::box {
 
 // Once, at judge-box's start in a sandbox: which of the files of /proc that tell about the
 // machine's other users (keys, locks, timers, SysV IPC) this kernel has, as judge-box's own
-// /proc shows them, into opt.hidden; and the flags of /dev/null's mount, which a file's cover
-// keeps as it is made read-only, into opt.hiding_flags.
+// /proc shows them, into opt.hidden.
 void find_hidden(Options &opt);
 
 // Starts a run: in a sandbox, its init in a new PID and mount namespace, else the program

@@ -22,10 +22,9 @@ struct Options {
     std::vector<std::string> files;    // the names at their top (top_names, box_directory.h)
     char **program = nullptr;
     std::vector<char *> env;           // PROGRAM's environment (program_environment, box_program.h)
-    // In a sandbox, the paths of /proc each run hides (whether a directory), and the flags of
-    // the files' read-only covers (find_hidden, box_init.h).
+    // In a sandbox, the paths of /proc each run hides, and whether each is a directory
+    // (find_hidden, box_init.h).
     std::vector<std::pair<const char *, bool>> hidden;
-    unsigned long hiding_flags = 0;
 };
 
 // Reads the command line; a wrong one is a usage line on standard error and exit 2.

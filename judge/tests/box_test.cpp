@@ -294,7 +294,8 @@ TEST(Box, MaskedPathsAreHidden)
 {
     std::string local = some_file("/usr/local");
     std::vector<std::string> paths = {"/usr/share/common-licenses/GPL-3", "/proc/key-users",
-                                      "/proc/keys", "/etc/passwd", "/usr/bin/env"};
+                                      "/proc/keys", "/proc/locks", "/proc/timer_list",
+                                      "/proc/sysvipc/shm", "/etc/passwd", "/usr/bin/env"};
     if (!local.empty())
         paths.push_back(local);
     ASSERT_EQ(access(paths[0].c_str(), R_OK), 0);
@@ -315,6 +316,34 @@ TEST(Box, MaskedPathsAreHidden)
             EXPECT_GT(read[i], 0);
         else
             EXPECT_LE(read[i], 0);
+    }
+}
+
+// A run's mounts (/proc, its covers, /box) propagate nowhere: none that a run sees is shared
+// with or a slave of another namespace's, and the next run sees the same mount points, none
+// more.
+TEST(Box, RunMountsStayInTheRun)
+{
+    std::unique_ptr<Box> box = start(config_for({"/bin/cat", "/proc/self/mountinfo"}));
+    ASSERT_TRUE(box);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 2; i++) {
+        Outcome o = run(*box, "");
+        std::vector<std::string> points;
+        for (size_t at = 0, end; (end = o.answer.find('\n', at)) != std::string::npos;
+             at = end + 1) {
+            std::string line = o.answer.substr(at, end - at);
+            EXPECT_EQ(line.find(" shared:"), std::string::npos) << line;
+            EXPECT_EQ(line.find(" master:"), std::string::npos) << line;
+            char point[4096] = "";
+            EXPECT_EQ(sscanf(line.c_str(), "%*s %*s %*s %*s %4095s", point), 1) << line;
+            points.push_back(point);
+        }
+        EXPECT_GT(points.size(), 5u) << o.answer;
+        if (i == 1) {
+            EXPECT_EQ(points, seen);
+        }
+        seen = points;
     }
 }
 
