@@ -40,11 +40,37 @@ RunReport run_fed(Box &box, const RunRequest &request)
     }
 }
 
+// A run's file (its answer or its standard error) at path, written from its start: kept open
+// in *kept from the worker's first run on where kept is given (without --keep), and opened
+// again once it is no longer at path (a validator, which runs in that directory, removed or
+// replaced it); else opened for the run.
+int run_file(int *kept, const std::string &path)
+{
+    struct stat st;
+    if (kept && *kept >= 0 && fstat(*kept, &st) == 0 && st.st_nlink > 0) {
+        if (lseek(*kept, 0, SEEK_SET) != 0)
+            fault("cannot rewind " + path + ": " + std::strerror(errno));
+        return *kept;
+    }
+    if (kept && *kept >= 0)
+        close(*kept);
+    int fd = open_or_fail(path, O_RDWR | O_CREAT);
+    if (kept)
+        *kept = fd;
+    return fd;
+}
+
 } // namespace
 
 Judging::Judging(const Setup &s, int workers) : setup(s), slots((size_t)workers) {}
 
-Judging::~Judging() = default;
+Judging::~Judging()
+{
+    for (Slot &slot : slots)
+        for (int fd : {slot.answer, slot.errors})
+            if (fd >= 0)
+                close(fd);
+}
 
 Box &Judging::box_for(int worker, const Prepared &program, const std::vector<std::string> &args)
 {
@@ -73,7 +99,8 @@ Box &Judging::box_for(int worker, const Prepared &program, const std::vector<std
 
 // With --keep, a directory of the test's own, named by its count and the test (test.3.secret-big-1);
 // else its worker's, used again test after test:
-// its files cut to length as they are written again (files.h: end_at_offset) and its
+// its files kept open (run_file) and cut to length as they are written again (files.h:
+// end_at_offset) and its
 // feedback directory emptied, so that a test makes no files of judge's anew (every one costs
 // the file system an inode).
 std::string Judging::test_dir(int worker, const Test &test)
@@ -180,8 +207,9 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
         request.input_name = stdio ? "" : p.base + ".in";
         request.answer_name = stdio ? "" : p.base + ".out";
     }
-    request.answer_fd = open_or_fail(out.dir + "/answer", O_RDWR | O_CREAT);
-    request.stderr_fd = open_or_fail(out.dir + "/stderr", O_RDWR | O_CREAT);
+    Slot &slot = slots[(size_t)worker];
+    request.answer_fd = run_file(setup.keep ? nullptr : &slot.answer, out.dir + "/answer");
+    request.stderr_fd = run_file(setup.keep ? nullptr : &slot.errors, out.dir + "/stderr");
     if (setup.keep) {
         mkdir((out.dir + "/run").c_str(), 0700);
         request.collect_dir_fd = open_or_fail(out.dir + "/run", O_RDONLY | O_DIRECTORY);
@@ -208,8 +236,11 @@ Outcome Judging::run_pass(int worker, const Prepared &program, const Test &test,
         report.output_exceeded = true;
     end_at_offset(request.answer_fd, out.dir + "/answer");
     end_at_offset(request.stderr_fd, out.dir + "/stderr");
-    for (int fd : {request.input_fd, request.answer_fd, request.stderr_fd, request.collect_dir_fd})
+    for (int fd : {request.input_fd, request.collect_dir_fd})
         if (fd >= 0)
+            close(fd);
+    if (setup.keep)
+        for (int fd : {request.answer_fd, request.stderr_fd})
             close(fd);
     for (auto &file : request.files)
         close(file.second);

@@ -65,6 +65,7 @@ private:
         std::vector<std::string> args;
         std::unique_ptr<Box> box;
         bool dir_made = false;  // its scratch directory for the tests (without --keep)
+        int answer = -1, errors = -1; // its files answer and stderr there, open from its first run
     };
     std::vector<Slot> slots;
     std::atomic<int> count{0};

@@ -237,6 +237,11 @@ expect 0 '^pair: CORRECT!' prebuilt/pairs pair
 mkdir "$work/relative" && cp -R "$pairs" "$work/relative/" && (cd "$work/relative/pairs/output_validators/pairs" &&
   rm build && printf '#!/bin/sh\nexec ./validate.sh "$@"\n' > run && chmod +x run)
 expect 2 'exited with status 127: a command of its run script was not found on .* \(42 or 43 expected\)' relative/pairs pair
+# A validator that removes the answer it was given (it runs in the worker's directory): the
+# next test's answer is the file at that name again.
+mkdir "$work/removes" && cp -R "$pairs" "$work/removes/" && (cd "$work/removes/pairs/output_validators/pairs" &&
+  rm build && printf '#!/bin/sh\nrm answer\nexec sh "%s/validate.sh" "$@"\n' "$PWD" > run && chmod +x run)
+expect 0 '^pair: CORRECT!' removes/pairs pair -j 1
 # A link out of the package anywhere inside a validator's directory, as anywhere else.
 mkdir "$work/escapes" && cp -R "$pairs" "$work/escapes/" && mkdir "$work/escapes/pairs/output_validators/pairs/lib" &&
   ln -s /etc/hostname "$work/escapes/pairs/output_validators/pairs/lib/hostname"
