@@ -20,7 +20,8 @@ std::FILE *open(const std::string &name, const char *mode, std::string &error)
 } // namespace
 
 int judge_output(const char *input, const char *answer_name, const std::string &feedback_dir,
-                 int flag_count, char **flag_words, std::FILE *team, std::string &error)
+                 int flag_count, char **flag_words, std::FILE *team, bool empty_message,
+                 std::string &error)
 {
     Flags flags;
     if (!parse_flags(flag_count, flag_words, flags, error))
@@ -34,19 +35,25 @@ int judge_output(const char *input, const char *answer_name, const std::string &
         return 1;
     std::string message_file =
         feedback_dir + (feedback_dir.ends_with('/') ? "" : "/") + "judgemessage.txt";
-    std::FILE *message = open(message_file, "w", error);
-    if (!message) {
+    std::FILE *message = empty_message ? open(message_file, "w", error) : nullptr;
+    if (empty_message && !message) {
         std::fclose(answer);
         return 1;
     }
     Verdict verdict = compare_tokens(answer, team, flags);
     bool unread = std::ferror(answer), team_unread = std::ferror(team);
     std::fclose(answer);
-    if (!unread && !team_unread && !verdict.accepted)
+    bool unwritten = false;
+    if (!unread && !team_unread && !verdict.accepted) {
+        if (!message && !(message = open(message_file, "w", error)))
+            return 1;
         std::fprintf(message, "%s\n", verdict.message.c_str());
-    bool unwritten = std::ferror(message);
-    if (std::fclose(message) != 0)
-        unwritten = true;
+    }
+    if (message) {
+        unwritten = std::ferror(message);
+        if (std::fclose(message) != 0)
+            unwritten = true;
+    }
     if (unread)
         error = std::string(answer_name) + ": cannot read";
     else if (team_unread)

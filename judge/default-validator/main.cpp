@@ -16,7 +16,7 @@
 int main(int argc, char **argv)
 {
     std::string error = "usage: default-validator INPUT JUDGE_ANSWER FEEDBACK_DIR [FLAG...] < TEAM_OUTPUT";
-    int status = argc < 4 ? 1 : judge_output(argv[1], argv[2], argv[3], argc - 4, argv + 4, stdin, error);
+    int status = argc < 4 ? 1 : judge_output(argv[1], argv[2], argv[3], argc - 4, argv + 4, stdin, true, error);
     if (status == 1)
         std::fprintf(stderr, "default-validator: %s\n", error.c_str());
     return status;

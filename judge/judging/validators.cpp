@@ -34,7 +34,7 @@ HostEnd run_output_validator(const OutputValidator &validator,
             fault("cannot read " + team + ": " + std::strerror(errno));
         std::string error;
         end.status = judge_output(argv[first].c_str(), argv[first + 1].c_str(), argv[first + 2],
-                                  (int)flags.size(), flags.data(), answer, error);
+                                  (int)flags.size(), flags.data(), answer, false, error);
         std::fclose(answer);
         printed = end.status == 1 ? "default-validator: " + error : "";
         return end;
