@@ -4,7 +4,7 @@
 //
 // A run: a fresh tmpfs at /box of the run's room (in DIR without a sandbox, emptied), the
 // run's input and files copied into it, the links to the program's files made
-// (box_directory.h), then, on judge's go, PROGRAM started with its limits and seccomp filter
+// (box_directory.h), then, on judge's go, PROGRAM started with its limits and seccomp filters
 // (box_program.h, box_filter.h), its standard output and error pipes whose read ends judge
 // drains. When PROGRAM ends or the wall-clock limit passes, every process of the run is
 // killed and reaped (box_wait.h); then the answer file and the collected files go to judge
@@ -14,7 +14,8 @@
 // is in sight. Costs per run: a fork that clones namespaces (the run's init), a clone that
 // shares the init's memory until PROGRAM's exec (box_program.h: spawn_program), the exec,
 // the mounts of /box, /proc and /proc's covers (one call each), a few messages; no unmount
-// (the run's mount namespace goes with its init).
+// (the run's mount namespace goes with its init), and no seccomp filter to load where a run
+// needs none beyond the box's, which judge-box loads once (box_filter.h).
 //
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2
@@ -35,6 +36,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <linux/keyctl.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <string>
 #include <sys/mount.h>
@@ -211,6 +213,17 @@ void make_read_only(const Request &r, const Start &s, int &input)
         fail("making the run directory read-only");
 }
 
+// The box's seccomp filter loaded into judge-box, under no_new_privs: both hold for judge-box
+// and are inherited by every process of every run.
+void load_box_filter(const Options &opt)
+{
+    std::vector<sock_filter> filter = box_filter(opt);
+    struct sock_fprog prog = {(unsigned short)filter.size(), filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) != 0)
+        fail("loading the seccomp filter");
+}
+
 // One run, from judge's request to the report.
 void serve(const Options &opt, wire::Message &request, int chld,
            const std::vector<sock_filter> &filter)
@@ -290,7 +303,10 @@ int main(int argc, char **argv)
     int chld = signalfd(-1, &chld_set, SFD_NONBLOCK | SFD_CLOEXEC);
     if (chld < 0)
         fail("signalfd");
-    std::vector<sock_filter> filter = build_filter(opt);
+    // The box's filter is judge-box's own from here on, and every run's; each run's program
+    // adds the run's, where there is one.
+    std::vector<sock_filter> filter = run_filter(opt);
+    load_box_filter(opt);
     if (!wire::send(sock, wire::hello, "", {}))
         fail("the socket to judge (file descriptor 3)");
     for (;;) {

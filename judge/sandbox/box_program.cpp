@@ -94,9 +94,9 @@ void drop_bounding_capabilities()
         child_fail(s.error_pipe);
     if (!opt.plain_dir)
         drop_own_capabilities(s.error_pipe);
+    // no_new_privs and the box's filter are judge-box's own, inherited (box.cpp).
     struct sock_fprog prog = {s.filter_length, const_cast<sock_filter *>(s.filter)};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) != 0)
+    if (s.filter_length > 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) != 0)
         child_fail(s.error_pipe);
     execve(opt.program[0], opt.program, opt.env.data());
     child_fail(s.error_pipe);

@@ -1,5 +1,5 @@
 // A run's program, started in its child process: its resource limits, the three standard
-// streams and nothing else, no capabilities, the seccomp filter, then PROGRAM; and the
+// streams and nothing else, no capabilities, the run's seccomp filter, then PROGRAM; and the
 // capabilities no run can gain, dropped once at judge-box's start.
 #pragma once
 
@@ -18,7 +18,7 @@ struct Start {
     int dir = -1;                     // the run directory
     int mount = -1;                   // in a sandbox, its mount (make_run_directory)
     const wire::Run *run = nullptr;
-    const sock_filter *filter = nullptr;
+    const sock_filter *filter = nullptr; // the run's (box_filter.h), none when empty
     unsigned short filter_length = 0;
 };
 
@@ -35,7 +35,7 @@ void drop_bounding_capabilities();
 std::vector<char *> program_environment(const Options &opt);
 
 // In the child: limits, the three standard streams and nothing else, no capabilities, the
-// filter, then PROGRAM.
+// run's filter where there is one, then PROGRAM.
 [[noreturn]] void start_program(const Options &opt, const Start &s);
 
 // Starts PROGRAM's process (start_program) as posix_spawn does, with clone's CLONE_VM and
