@@ -111,7 +111,8 @@ void write_text_file(const std::string &path, const std::string &text)
 void end_at_offset(int fd, const std::string &path)
 {
     off_t end = lseek(fd, 0, SEEK_CUR);
-    if (end < 0 || ftruncate(fd, end) != 0)
+    struct stat st;
+    if (end < 0 || fstat(fd, &st) != 0 || (st.st_size > end && ftruncate(fd, end) != 0))
         fault("cannot cut " + path + " to its length: " + std::strerror(errno));
 }
 

@@ -29,7 +29,8 @@ void write_text_file(const std::string &path, const std::string &text);
 // A scratch file used again test after test, opened without O_TRUNC: cut where the writes
 // through fd (from its start) ended. On ext4 a file emptied as it is opened and written anew
 // is written out to the disk when it is closed (auto_da_alloc), a disk write a test; one cut
-// after its writes is not. Throws Fault.
+// after its writes is not, and one no longer than its writes is left alone (ext4 writes
+// its inode to the journal at every ftruncate). Throws Fault.
 void end_at_offset(int fd, const std::string &path);
 
 // How far an open file has been written (its offset), 0 when it cannot be told.

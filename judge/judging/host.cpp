@@ -70,6 +70,19 @@ int start_child(void *arg)
     _exit(127);
 }
 
+// The stack of the validators this thread starts, one at a time (CLONE_VFORK), kept from
+// its first start to the thread's end: no mapping made, faulted in and unmapped a test.
+struct ChildStack {
+    static constexpr size_t bytes = 64 << 10;
+    char *base = nullptr;
+    ~ChildStack()
+    {
+        if (base)
+            munmap(base, bytes);
+    }
+};
+thread_local ChildStack child_stack;
+
 } // namespace
 
 // The validator starts as posix_spawn starts a program (clone with CLONE_VM and
@@ -83,19 +96,19 @@ HostProcess start_host(const std::vector<std::string> &argv, const std::string &
         args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
     Child child = {args.data(), cwd.c_str(), stdin_fd, stdout_fd, stderr_fd, &limits};
-    constexpr size_t stack_bytes = 64 << 10;
-    void *stack = mmap(nullptr, stack_bytes, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-    if (stack == MAP_FAILED)
-        fault(std::string("cannot start a validator: ") + std::strerror(errno));
+    if (!child_stack.base) {
+        void *base = mmap(nullptr, ChildStack::bytes, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+        if (base == MAP_FAILED)
+            fault(std::string("cannot start a validator: ") + std::strerror(errno));
+        child_stack.base = static_cast<char *>(base);
+    }
     HostProcess p;
     std::lock_guard<std::mutex> hold(running_lock);
-    p.pid = clone(start_child, static_cast<char *>(stack) + stack_bytes,
+    p.pid = clone(start_child, child_stack.base + ChildStack::bytes,
                   CLONE_VM | CLONE_VFORK | CLONE_PIDFD | SIGCHLD, &child, &p.pidfd);
-    int error = errno;
-    munmap(stack, stack_bytes);
     if (p.pid < 0)
-        fault(std::string("cannot start a validator: ") + std::strerror(error));
+        fault(std::string("cannot start a validator: ") + std::strerror(errno));
     running.insert(p.pid); // its process group, made before its exec
     p.deadline_ms = monotonic_ms() + (long long)(limits.wall_seconds * 1000);
     return p;
