@@ -18,19 +18,22 @@ namespace judge::box {
 
 namespace {
 
-// What /proc tells about the machine's other users: keys, locks, timers, SysV IPC.
-const char *const hidden_proc_files[] = {"/proc/key-users", "/proc/keys", "/proc/locks",
-                                         "/proc/timer_list", "/proc/sched_debug",
-                                         "/proc/sysvipc"};
+// What a run's /proc would tell about the machine's other users: the keys and key quotas
+// of its user, which every process of that user shares (other runs among them), and the
+// kernel's timers, where any user may read them. Not among them: /proc/locks, which lists
+// only the locks of the processes of its own PID namespace (the run's), and /proc/sysvipc,
+// which shows the objects of the reader's IPC namespace, the box's own, where no run can
+// make one (box_filter.h).
+const char *const hidden_proc_files[] = {"/proc/key-users", "/proc/keys", "/proc/timer_list",
+                                         "/proc/sched_debug"};
 
-// Covers a path of /proc with a bind: a directory with the sandbox's empty directory
-// /judge/empty (bwrap.cpp), read-only as the sandbox's root is, a file with /dev/null. The
-// file's bind is left read-write: the sandbox's /dev/null is the host's, bound read-write
-// (bwrap.cpp), so a cover that is that same file lets the run do nothing it cannot do at
-// /dev/null itself, and a read-only remount would only cost a second call.
-bool hide(const char *path, bool directory)
+// Covers a file of /proc with a bind of /dev/null, left read-write: the sandbox's /dev/null
+// is the host's, bound read-write (bwrap.cpp), so a cover that is that same file lets the
+// run do nothing it cannot do at /dev/null itself, and a read-only remount would only cost a
+// second call.
+bool hide(const char *path)
 {
-    return mount(directory ? "/judge/empty" : "/dev/null", path, nullptr, MS_BIND, nullptr) == 0;
+    return mount("/dev/null", path, nullptr, MS_BIND, nullptr) == 0;
 }
 
 // The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace
@@ -42,8 +45,8 @@ bool hide(const char *path, bool directory)
 {
     if (mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
         child_fail(s.error_pipe);
-    for (auto [path, directory] : opt.hidden)
-        if (!hide(path, directory))
+    for (const char *path : opt.hidden)
+        if (!hide(path))
             child_fail(s.error_pipe);
     if (move_mount(s.mount, "", AT_FDCWD, "/box", MOVE_MOUNT_F_EMPTY_PATH) != 0)
         child_fail(s.error_pipe);
@@ -70,12 +73,16 @@ bool hide(const char *path, bool directory)
 
 void find_hidden(Options &opt)
 {
+    // A file only its owner, root, may read needs no cover: no run is root (judge runs its
+    // sandboxes as nobody when it is) or holds a capability.
     for (const char *path : hidden_proc_files) {
         struct stat st;
-        if (lstat(path, &st) == 0)
-            opt.hidden.emplace_back(path, S_ISDIR(st.st_mode));
-        else if (errno != ENOENT)
+        if (lstat(path, &st) == 0) {
+            if (st.st_mode & S_IROTH)
+                opt.hidden.push_back(path);
+        } else if (errno != ENOENT) {
             fail(std::string("reading ") + path);
+        }
     }
 }
 

@@ -10,9 +10,9 @@
 
 namespace judge::box {
 
-// Once, at judge-box's start in a sandbox: which of the files of /proc that tell about the
-// machine's other users (keys, locks, timers, SysV IPC) this kernel has, as judge-box's own
-// /proc shows them, into opt.hidden.
+// Once, at judge-box's start in a sandbox: which of the files of /proc that would tell a run
+// about the machine's other users (keys, timers) this kernel has and lets others read, as
+// judge-box's own /proc shows them, into opt.hidden.
 void find_hidden(Options &opt);
 
 // Starts a run: in a sandbox, its init in a new PID and mount namespace, else the program

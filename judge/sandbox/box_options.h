@@ -22,9 +22,8 @@ struct Options {
     std::vector<std::string> files;    // the names at their top (top_names, box_directory.h)
     char **program = nullptr;
     std::vector<char *> env;           // PROGRAM's environment (program_environment, box_program.h)
-    // In a sandbox, the paths of /proc each run hides, and whether each is a directory
-    // (find_hidden, box_init.h).
-    std::vector<std::pair<const char *, bool>> hidden;
+    // In a sandbox, the files of /proc each run hides (find_hidden, box_init.h).
+    std::vector<const char *> hidden;
 };
 
 // Reads the command line; a wrong one is a usage line on standard error and exit 2.

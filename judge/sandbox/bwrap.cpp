@@ -94,7 +94,7 @@ bool stage(const std::string &root, Staged &staged)
 // bubblewrap's arguments: the system's directories and the binds read-only, the masks, a
 // /dev of harmless devices, /proc (judge-box's; each run mounts its own), judge-box
 // (descriptor 5) and the program's files (descriptors from 6) copied in, /box for the runs,
-// an empty directory with which each run covers a directory of its /proc, a read-only root.
+// a read-only root.
 std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::string &bwrap,
                                          bool cgroups, const Staged &staged)
 {
@@ -148,7 +148,7 @@ std::vector<std::string> bwrap_arguments(const BoxConfig &config, const std::str
                        "--symlink", "/proc/self/fd/1", "/dev/stdout",
                        "--symlink", "/proc/self/fd/2", "/dev/stderr", "--remount-ro", "/dev",
                        "--proc", "/proc"});
-    a.insert(a.end(), {"--dir", "/judge", "--dir", "/judge/empty", "--perms", "0555", "--file",
+    a.insert(a.end(), {"--dir", "/judge", "--perms", "0555", "--file",
                        "5", "/judge/box"});
     if (!config.program_dir.empty()) {
         a.insert(a.end(), {"--dir", "/judge/program"});

@@ -15,7 +15,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -289,9 +291,27 @@ TEST(Box, EachRunEndsAsItsProgramDid)
 }
 
 // Masked paths (the default /usr/local, a kit installed under /usr/share) and /proc's
-// host-wide files cannot be read; the system's directories can.
+// host-wide files cannot be read, and /proc shows none of the host's locks and System V IPC
+// objects; the system's directories can be read.
 TEST(Box, MaskedPathsAreHidden)
 {
+    // What the host holds while the run looks: a file lock and a System V shared memory
+    // segment, neither of which may show in the run's /proc/locks or /proc/sysvipc/shm (past
+    // its header line).
+    char lock_path[] = "/tmp/box-test-lock.XXXXXX";
+    int lock = mkstemp(lock_path);
+    ASSERT_GE(lock, 0);
+    unlink(lock_path);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    int segment = shmget(IPC_PRIVATE, 4096, IPC_CREAT | 0600);
+    ASSERT_GE(segment, 0);
+    std::FILE *shm = std::fopen("/proc/sysvipc/shm", "r");
+    ASSERT_TRUE(shm);
+    long long header = 0;
+    for (int c; (c = std::fgetc(shm)) != EOF && (header++, c != '\n');) {
+    }
+    std::fclose(shm);
+
     std::string local = some_file("/usr/local");
     std::vector<std::string> paths = {"/usr/share/common-licenses/GPL-3", "/proc/key-users",
                                       "/proc/keys", "/proc/locks", "/proc/timer_list",
@@ -306,6 +326,8 @@ TEST(Box, MaskedPathsAreHidden)
     std::unique_ptr<Box> box = start(config);
     ASSERT_TRUE(box);
     Outcome o = run(*box, "");
+    shmctl(segment, IPC_RMID, nullptr);
+    close(lock);
     std::vector<long long> read;
     for (size_t at = 0, end; (end = o.answer.find('\n', at)) != std::string::npos; at = end + 1)
         read.push_back(std::stoll(o.answer.substr(at, end - at)));
@@ -314,6 +336,8 @@ TEST(Box, MaskedPathsAreHidden)
         SCOPED_TRACE(paths[i]);
         if (paths[i] == "/usr/bin/env")
             EXPECT_GT(read[i], 0);
+        else if (paths[i] == "/proc/sysvipc/shm")
+            EXPECT_LE(read[i], header);
         else
             EXPECT_LE(read[i], 0);
     }
