@@ -8,14 +8,16 @@
 // (box_program.h, box_filter.h), its standard output and error pipes whose read ends judge
 // drains. When PROGRAM ends or the wall-clock limit passes, every process of the run is
 // killed and reaped (box_wait.h); then the answer file and the collected files go to judge
-// as descriptors, the run directory is closed (it ends with the run's mount namespace), and
-// the report follows. In a sandbox each run has a PID namespace, a mount namespace and a
-// /proc of its own, under an init of its own (box_init.h), so that nothing of an earlier run
-// is in sight. Costs per run: a fork that clones namespaces (the run's init), a clone that
-// shares the init's memory until PROGRAM's exec (box_program.h: spawn_program), the exec,
-// the mounts of /box, /proc and /proc's covers (one call each), a few messages; no unmount
-// (the run's mount namespace goes with its init), and no seccomp filter to load where a run
-// needs none beyond the box's, which judge-box loads once (box_filter.h).
+// as descriptors, the run directory is closed, the report follows, and the run's mounts are
+// removed. In a sandbox each run has a PID namespace and a /proc of its own, under an init
+// of its own (box_init.h), so that nothing of an earlier run is in sight. Costs per run: a
+// fork that clones a PID namespace (the run's init), a clone that shares the init's memory
+// until PROGRAM's exec (box_program.h: spawn_program), the exec, the mounts of /box, /proc
+// and /proc's covers (one call each) in judge-box's own mount namespace, which the init
+// shares, and their two unmounts once judge has the report (a mount namespace of the run's
+// own would copy every mount of the sandbox and end them all again); a few messages; and
+// no seccomp filter to load where a run needs none beyond the box's, which judge-box loads
+// once (box_filter.h).
 //
 // As init it cannot be signalled from inside, and non-dumpable it cannot be traced or read
 // through /proc. Its own failures go to judge as one fault message, then it exits 2
@@ -262,6 +264,8 @@ void serve(const Options &opt, wire::Message &request, int chld,
     if (!wire::send(sock, wire::report, body, answer))
         fail("sending the report");
     wire::close_all(answer);
+    if (!opt.plain_dir)
+        remove_run_mounts(opt);
 }
 
 } // namespace
@@ -293,7 +297,7 @@ int main(int argc, char **argv)
         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             fail("making the box's mounts private");
         drop_bounding_capabilities();
-        find_hidden(opt);
+        prepare_runs(opt);
     }
     opt.env = program_environment(opt);
     sigset_t chld_set;

@@ -67,7 +67,8 @@ private:
 };
 
 // What judge-box does in a sandbox for each run (box_filter.h).
-const char *const run_mounts[] = {"mount", "fsopen", "fsmount", "move_mount", "mount_setattr"};
+const char *const run_mounts[] = {"mount", "umount2", "fsopen", "fsmount", "move_mount",
+                                  "mount_setattr"};
 
 bool made_by_the_box(const Options &opt, const char *name)
 {
@@ -101,7 +102,7 @@ std::vector<sock_filter> box_filter(const Options &opt)
     unsigned long new_namespaces[] = {CLONE_NEWUTS, CLONE_NEWIPC, CLONE_NEWUSER, CLONE_NEWNET,
                                       CLONE_NEWCGROUP, CLONE_NEWNS, CLONE_NEWPID};
     for (unsigned long flag : new_namespaces) {
-        if (!opt.plain_dir && (flag == CLONE_NEWNS || flag == CLONE_NEWPID))
+        if (!opt.plain_dir && flag == CLONE_NEWPID)
             continue; // a run's init (box_init.h)
         scmp_arg_cmp has = SCMP_A0(SCMP_CMP_MASKED_EQ, flag, flag);
         rules.add(SCMP_ACT_ERRNO(EPERM), "clone", 1, &has);

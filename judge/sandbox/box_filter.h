@@ -12,16 +12,17 @@ namespace judge::box {
 
 // The box's, for judge-box and every process of every run: refused (EPERM) are keys,
 // System V IPC and POSIX message queues (the box's IPC namespace outlives a run), tracing,
-// the mounts and namespaces judge-box does not make (umount2, pivot_root, chroot, fspick,
-// open_tree, unshare, setns, clone with any CLONE_NEW* but CLONE_NEWNS and CLONE_NEWPID;
-// clone3, whose flags it cannot read, is ENOSYS, and glibc falls back to clone), io_uring
+// the mounts and namespaces judge-box does not make (pivot_root, chroot, fspick, open_tree,
+// unshare, setns, clone with any CLONE_NEW* but CLONE_NEWPID; clone3, whose flags it cannot
+// read, is ENOSYS, and glibc falls back to clone), io_uring
 // (its operations pass the filter), changes of the CPU affinity (a run stays on its
 // worker's core), another process's resource limits (prlimit of judge-box, which runs as
 // the same user) and the administrator's calls.
 //
 // In a sandbox judge-box itself makes each run's directory (fsopen, fsmount, mount_setattr),
-// its init's PID and mount namespaces (clone) and its /proc and covers (mount, move_mount),
-// which this filter therefore lets by: the kernel refuses them to a run, which holds no
+// its init's PID namespace (clone) and its /proc and covers (mount, move_mount), and
+// unmounts them after the run (umount2), which this filter therefore lets by: the kernel
+// refuses them to a run, which holds no
 // capability in the sandbox's user namespace (its sets emptied at its start, the bounding
 // set at judge-box's, no_new_privs) and can make no other user namespace (CLONE_NEWUSER,
 // unshare and setns refused here). Without a sandbox judge-box mounts nothing, and they are

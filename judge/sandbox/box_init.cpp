@@ -37,8 +37,9 @@ bool hide(const char *path)
 }
 
 // The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace
-// in a mount namespace of the run's, so that no PID, no /proc/1 and no count of an earlier
-// run is in sight; then the program as its first child. It reaps every orphan of the run
+// over judge-box's, so that no PID, no /proc/1 and no count of an earlier run is in sight,
+// and the run directory at /box, both in judge-box's mount namespace, which it shares
+// (remove_run_mounts ends them); then the program as its first child. It reaps every orphan of the run
 // until the program ends, then sends the program's wait status and exits, and the kernel
 // kills and reaps whatever the run left. Signals from the run cannot reach it.
 [[noreturn]] void run_init(const Options &opt, const Start &s, int status_pipe)
@@ -71,8 +72,13 @@ bool hide(const char *path)
 
 } // namespace
 
-void find_hidden(Options &opt)
+void prepare_runs(Options &opt)
 {
+    struct stat proc, box;
+    if (stat("/proc", &proc) != 0 || stat("/box", &box) != 0)
+        fail("reading /proc and /box");
+    opt.own_proc = proc.st_dev;
+    opt.own_box = box.st_dev;
     // A file only its owner, root, may read needs no cover: no run is root (judge runs its
     // sandboxes as nobody when it is) or holds a capability.
     for (const char *path : hidden_proc_files) {
@@ -83,6 +89,19 @@ void find_hidden(Options &opt)
         } else if (errno != ENOENT) {
             fail(std::string("reading ") + path);
         }
+    }
+}
+
+void remove_run_mounts(const Options &opt)
+{
+    // What a run's init mounted, whether or not its run started; each mount once, whatever
+    // a failed run left.
+    for (auto [path, own] : {std::pair{"/proc", opt.own_proc}, std::pair{"/box", opt.own_box}}) {
+        struct stat st;
+        if (stat(path, &st) != 0)
+            fail(std::string("reading ") + path);
+        if (st.st_dev != own && umount2(path, MNT_DETACH) != 0)
+            fail(std::string("unmounting the run's ") + path);
     }
 }
 
@@ -108,7 +127,7 @@ pid_t start_run(const Options &opt, const Start &s, int status_pipe)
             const Init *p = static_cast<const Init *>(arg);
             run_init(*p->opt, *p->s, p->status_pipe);
         },
-        stack + sizeof stack, CLONE_VM | CLONE_NEWPID | CLONE_NEWNS | SIGCHLD, &init);
+        stack + sizeof stack, CLONE_VM | CLONE_NEWPID | SIGCHLD, &init);
 }
 
 } // namespace judge::box

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,10 @@ struct Options {
     std::vector<std::string> files;    // the names at their top (top_names, box_directory.h)
     char **program = nullptr;
     std::vector<char *> env;           // PROGRAM's environment (program_environment, box_program.h)
-    // In a sandbox, the files of /proc each run hides (find_hidden, box_init.h).
+    // In a sandbox, the files of /proc each run hides, and the devices of judge-box's own
+    // /proc and /box, which a run's mounts cover (prepare_runs, box_init.h).
     std::vector<const char *> hidden;
+    dev_t own_proc = 0, own_box = 0;
 };
 
 // Reads the command line; a wrong one is a usage line on standard error and exit 2.
