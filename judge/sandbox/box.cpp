@@ -290,9 +290,8 @@ int main(int argc, char **argv)
     for (int sig = 1; sig < NSIG; sig++)
         signal(sig, SIG_DFL);
     signal(SIGPIPE, SIG_IGN);
-    // Every mount of the box's namespace private, once: each run's mount namespace is a copy
-    // of it, whose mounts (/proc, its covers, /box) then reach neither this namespace nor
-    // the host's.
+    // Every mount of the box's namespace private, once: the mounts of each run (/proc, its
+    // covers, /box) then reach no other namespace, the host's among them.
     if (!opt.plain_dir) {
         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             fail("making the box's mounts private");

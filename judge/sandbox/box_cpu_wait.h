@@ -8,8 +8,9 @@
 
 namespace judge::box {
 
-// In a sandbox, over every process of the namespace but judge-box (the run's init and
-// everything the run started); else over the program's own threads. In ms.
+// In a sandbox, over every process the run's /proc shows (it is mounted over judge-box's
+// until the run ends) but the run's init: everything the run started; else over the
+// program's own threads. In ms.
 long long run_wait_ms(const Options &opt, pid_t child);
 
 } // namespace judge::box

@@ -1,8 +1,7 @@
 // A run's directory, as judge-box makes, fills and empties it: in a sandbox a fresh tmpfs of
-// the run's room, made as a mount of no place (fsmount) that the run's init mounts at /box in
-// the run's own mount namespace (box_init.h), so that it goes with that namespace and no
-// unmount of judge-box's waits for it (an unmount waits for an RCU grace period); judge-box
-// reaches its files through the descriptor, before the run and after it. Without a sandbox,
+// the run's room, made as a mount of no place (fsmount) that the run's init mounts at /box
+// (box_init.h) and judge-box unmounts after the run's report; judge-box reaches its files
+// through the descriptor, before the run and after it. Without a sandbox,
 // the directory DIR of -n, emptied before and after each run. Every path in it is opened
 // beneath it, following no link.
 #pragma once
