@@ -7,7 +7,12 @@ namespace judge {
 
 std::string first_line(const std::string &path)
 {
-    std::string line = first_lines(read_file(path, 4096), 1);
+    return first_line_of(read_file(path, 4096));
+}
+
+std::string first_line_of(std::string_view head)
+{
+    std::string line = first_lines(head, 1);
     if (!line.empty() && line.back() == '\n')
         line.pop_back();
     return visible(line, 200);

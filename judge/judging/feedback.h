@@ -3,11 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace judge {
 
-// The first line of a file, without its newline, made visible (200 bytes at most).
+// The first line of a file, or of the start of one (its first 4 KiB), without its
+// newline, made visible (200 bytes at most).
 std::string first_line(const std::string &path);
+std::string first_line_of(std::string_view head);
 
 // The first line of dir's feedback/judgemessage.txt.
 std::string judge_message(const std::string &dir);

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "fault.h"
+#include "feedback.h"
 #include "files.h"
 
 #include <cerrno>
@@ -150,13 +151,16 @@ HostEnd run_host(const std::vector<std::string> &argv, const std::string &cwd,
 {
     int in = open(in_path.c_str(), O_RDONLY | O_CLOEXEC);
     // Cut to what the program wrote once it ended, not emptied as it is opened (files.h).
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    int out = open(out_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (in < 0 || out < 0)
         fault("cannot open " + (in < 0 ? in_path : out_path) + ": " + std::strerror(errno));
     HostProcess p = start_host(argv, cwd, in, out, out, limits);
     close(in);
     HostEnd end = wait_host(p);
     end_at_offset(out, out_path);
+    char head[4096];
+    ssize_t n = pread(out, head, sizeof head, 0);
+    end.printed = first_line_of(std::string_view(head, n > 0 ? (size_t)n : 0));
     close(out);
     return end;
 }

@@ -14,6 +14,7 @@ struct HostEnd {
     int status = -1;         // exit status, or -1
     int signal = 0;
     bool timed_out = false;
+    std::string printed;     // run_host: the first line it wrote, made visible (feedback.h)
 };
 
 // A started program; stdin_fd and stdout_fd (-1: /dev/null and out_path) are given to it.
@@ -27,7 +28,8 @@ HostProcess start_host(const std::vector<std::string> &argv, const std::string &
                        int stdin_fd, int stdout_fd, int stderr_fd, const HostLimits &limits);
 HostEnd wait_host(HostProcess &p);
 
-// Runs argv to its end: standard input from in_path, output and error to out_path.
+// Runs argv to its end: standard input from in_path, output and error to out_path, whose
+// first line it reads back.
 HostEnd run_host(const std::vector<std::string> &argv, const std::string &cwd,
                  const std::string &in_path, const std::string &out_path,
                  const HostLimits &limits);

@@ -40,7 +40,7 @@ HostEnd run_output_validator(const OutputValidator &validator,
         return end;
     }
     end = run_host(argv, dir, team, dir + "/validator.out", validator_limits(validator.guarantees));
-    printed = first_line(dir + "/validator.out");
+    printed = end.printed;
     return end;
 }
 
@@ -90,7 +90,7 @@ bool input_accepted(const Prepared &validator, const std::string &name, const Te
     argv.insert(argv.end(), flags.begin(), flags.end());
     argv.insert(argv.end(), test.args.begin(), test.args.end());
     HostEnd end = run_host(argv, cwd, test.input, out_path, validator_limits());
-    message = first_line(out_path);
+    message = end.printed;
     unlink(out_path.c_str());
     if (!end.timed_out && end.signal == 0 && end.status == 42)
         return true;

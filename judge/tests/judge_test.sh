@@ -86,8 +86,8 @@ expect 2 'cannot start foreign in the sandbox \(errno 2\): is its interpreter ou
 printf 'text\n' > "$work/notes.txt"
 expect 2 'notes.txt: not an executable, nor a source judge compiles' "$sum" notes.txt
 mkdir "$work/crashing" && cp -R "$pairs" "$work/crashing/" &&
-  printf '#!/bin/sh\nexit 1\n' > "$work/crashing/pairs/output_validators/pairs/validate.sh"
-expect 2 'output validator .* exited with status 1 on .*sample/1.in \(42 or 43 expected\)' crashing/pairs pair
+  printf '#!/bin/sh\necho "no pair read"; echo second; exit 1\n' > "$work/crashing/pairs/output_validators/pairs/validate.sh"
+expect 2 'output validator .* exited with status 1 on .*sample/1.in \(42 or 43 expected\): no pair read$' crashing/pairs pair
 # The default validator judges in judge's process as its program would: a flag it does not
 # know is the judges' fault, in its own words.
 mkdir "$work/badflag" && cp -R "$sum" "$work/badflag/" && printf 'validator_flags: float_tolerance lots\n' >> "$work/badflag/sum/problem.yaml"
