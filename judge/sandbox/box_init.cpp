@@ -39,9 +39,10 @@ bool hide(const char *path)
 // The init process of a run's own PID namespace (in a sandbox): a /proc of this namespace
 // over judge-box's, so that no PID, no /proc/1 and no count of an earlier run is in sight,
 // and the run directory at /box, both in judge-box's mount namespace, which it shares
-// (remove_run_mounts ends them); then the program as its first child. It reaps every orphan of the run
-// until the program ends, then sends the program's wait status and exits, and the kernel
-// kills and reaps whatever the run left. Signals from the run cannot reach it.
+// (remove_run_mounts ends them); then the program as its first child. It reaps every
+// orphan of the run until the program ends, then sends the program's wait status and
+// exits, and the kernel kills and reaps whatever the run left. Signals from the run cannot
+// reach it.
 [[noreturn]] void run_init(const Options &opt, const Start &s, int status_pipe)
 {
     if (mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
