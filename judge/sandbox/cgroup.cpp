@@ -89,6 +89,8 @@ bool prepare(Group &g, long long memory_bytes, long long staged_bytes, long long
 
 bool start(Group &g, long long memory_bytes, std::string &error)
 {
+    if (g.version == 1 && !v1::reset_peak(g, error))
+        return false;
     g.held = std::max(get(g.usage, ""), 0LL);
     g.sampled = g.held;
     g.cpu_before = cpu_ms(g);

@@ -14,7 +14,7 @@
 // processes moved into it and the previous one removed, so that its memory.peak, cpu.stat
 // and memory.events start at zero and nothing an earlier run left (its page cache among it)
 // is charged to it; on v1 the box's cgroup is emptied of what can be reclaimed
-// (memory.force_empty) and its peak reset. What the box holds when the run starts (judge-box,
+// (memory.force_empty) and its peak reset as the run starts. What the box holds when the run starts (judge-box,
 // the run directory's copies) is left out of both the limit and the figures.
 #pragma once
 

@@ -106,10 +106,13 @@ bool prepare(Group &g, long long memory_bytes, long long room, long long process
     long long file_lists = on_file_lists(g); // one read
     if (file_lists != 0 && !put(g.force_empty, 0, "memory.force_empty", error))
         return false;
-    if (!put(g.peak, 0, "memory peak", error))
-        return false;
     return set_limits(g, memory_bytes + round_up_mib(std::max(get(g.usage, ""), 0LL)) + room,
                       processes, error);
+}
+
+bool reset_peak(Group &g, std::string &error)
+{
+    return put(g.peak, 0, "memory peak", error);
 }
 
 long long cpu_ms(const Group &g)

@@ -290,6 +290,28 @@ TEST(Box, EachRunEndsAsItsProgramDid)
     }
 }
 
+// A run's figures are its own: what the run before it left in its run directory (files in
+// a tmpfs, memory of the box's cgroup until the directory ends) is in none of them.
+TEST(Box, PeakMemoryIsTheRunsOwn)
+{
+    if (!cgroups())
+        return; // without a cgroup the peak is the run's own resident size
+    std::unique_ptr<Box> box = start(config_for(
+        {"/bin/sh", "-c", "read what; [ \"$what\" = fill ] && head -c 67108864 /dev/zero > big; echo $what"}));
+    ASSERT_TRUE(box);
+    Limits l = limits(10, 10, 256, 128); // a file may be as large as the output limit
+    l.disk_bytes = 128 << 20;
+    Outcome filled = run(*box, "fill\n", l);
+    ASSERT_EQ(filled.answer, "fill\n");
+    EXPECT_GE(filled.report.peak_bytes, 64 << 20);
+    for (int i = 0; i < 5; i++) {
+        Outcome after = run(*box, "nothing\n", l);
+        ASSERT_EQ(after.answer, "nothing\n");
+        EXPECT_LT(after.report.peak_bytes, 32 << 20);
+        run(*box, "fill\n", l);
+    }
+}
+
 // Masked paths (the default /usr/local, a kit installed under /usr/share) and /proc's
 // host-wide files cannot be read, and /proc shows none of the host's locks and System V IPC
 // objects; the system's directories can be read.
