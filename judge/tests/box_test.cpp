@@ -325,8 +325,13 @@ TEST(Box, MaskedPathsAreHidden)
     ASSERT_GE(lock, 0);
     unlink(lock_path);
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    // Attached and marked for removal at once, it lasts until this process ends, whatever
+    // fails below.
     int segment = shmget(IPC_PRIVATE, 4096, IPC_CREAT | 0600);
     ASSERT_GE(segment, 0);
+    void *attached = shmat(segment, nullptr, SHM_RDONLY);
+    shmctl(segment, IPC_RMID, nullptr);
+    ASSERT_NE(attached, (void *)-1);
     std::FILE *shm = std::fopen("/proc/sysvipc/shm", "r");
     ASSERT_TRUE(shm);
     long long header = 0;
@@ -348,7 +353,7 @@ TEST(Box, MaskedPathsAreHidden)
     std::unique_ptr<Box> box = start(config);
     ASSERT_TRUE(box);
     Outcome o = run(*box, "");
-    shmctl(segment, IPC_RMID, nullptr);
+    shmdt(attached);
     close(lock);
     std::vector<long long> read;
     for (size_t at = 0, end; (end = o.answer.find('\n', at)) != std::string::npos; at = end + 1)
